@@ -1,0 +1,64 @@
+#include "tests/support/TempRoot.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void makeDirs(const std::string& path) { fs::create_directories(path); }
+
+void writeFile(const std::string& path, const std::string& contents) {
+    makeDirs(fs::path(path).parent_path().string());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+TempRoot::TempRoot() {
+    std::string base = (fs::temp_directory_path() / "printer-root-XXXXXX").string();
+    if (!::mkdtemp(base.data())) throw std::runtime_error("mkdtemp failed");
+    root_ = base;
+    if (const char* r = std::getenv("PRINTER_ROOT")) {
+        hadRoot_ = true;
+        savedRoot_ = r;
+    }
+    const char* p = std::getenv("PATH");
+    savedPath_ = p ? p : "/usr/bin:/bin";
+    makeDirs(fakeBinDir());
+    ::setenv("PRINTER_ROOT", root_.c_str(), 1);
+    ::setenv("PATH", (fakeBinDir() + ":" + savedPath_).c_str(), 1);
+}
+
+TempRoot::~TempRoot() {
+    if (hadRoot_)
+        ::setenv("PRINTER_ROOT", savedRoot_.c_str(), 1);
+    else
+        ::unsetenv("PRINTER_ROOT");
+    ::setenv("PATH", savedPath_.c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void TempRoot::write(const std::string& fixedPath, const std::string& contents) const {
+    writeFile(file(fixedPath), contents);
+}
+
+std::string TempRoot::read(const std::string& fixedPath) const { return readFile(file(fixedPath)); }
+
+bool TempRoot::exists(const std::string& fixedPath) const { return fs::exists(file(fixedPath)); }
+
+void TempRoot::mkdirs(const std::string& fixedPath) const { makeDirs(file(fixedPath)); }
+
+}  // namespace testsupport

@@ -1,0 +1,43 @@
+#pragma once
+// A fresh PRINTER_ROOT per test, so tests run in parallel and leave nothing behind.
+#include <string>
+
+namespace testsupport {
+
+class TempRoot {
+public:
+    // Creates the folder and points PRINTER_ROOT (and the fake-tool folder on PATH) at it.
+    TempRoot();
+    // Restores PRINTER_ROOT and PATH and removes the folder.
+    ~TempRoot();
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+
+    const std::string& path() const { return root_; }
+    // root + fixedPath, e.g. file("/data/x.gcode").
+    std::string file(const std::string& fixedPath) const { return root_ + fixedPath; }
+
+    // Writes a file (making its folders); fixedPath is a system path like "/etc/MAC".
+    void write(const std::string& fixedPath, const std::string& contents) const;
+    std::string read(const std::string& fixedPath) const;
+    bool exists(const std::string& fixedPath) const;
+    void mkdirs(const std::string& fixedPath) const;
+
+    // The folder put first on PATH for fake tools.
+    std::string fakeBinDir() const { return root_ + "/.fakebin"; }
+
+private:
+    std::string root_;
+    std::string savedRoot_;
+    bool hadRoot_ = false;
+    std::string savedPath_;
+};
+
+// Reads a whole file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+// Writes a whole file, making its folders.
+void writeFile(const std::string& path, const std::string& contents);
+// mkdir -p.
+void makeDirs(const std::string& path);
+
+}  // namespace testsupport
