@@ -40,8 +40,6 @@ public:
     int shiftFiles();
     int saveLog(QtMsgType type, const QString& text);
 
-    const std::string& filePath() const { return path; }
-
 private:
     int openUnlocked();
     int closeUnlocked();
