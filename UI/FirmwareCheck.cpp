@@ -27,8 +27,6 @@ constexpr int kFirmwareChecks = 2;
 constexpr unsigned kResetPin = 137;
 constexpr unsigned long kResetLowMs = 200;
 constexpr unsigned long kResetSettleMs = 1000;
-// Programming the board takes well under a minute; a tool still running after this has hung.
-constexpr std::chrono::minutes kRepairTimeLimit{3};
 const char* const kToolName = "IAPCommand";
 const char* const kFirmwarePrefix = "Vimor";
 // Shown untranslated: the translator is installed after this step.
@@ -75,7 +73,7 @@ bool boardAnswered(const QString& reply) {
     return reply.trimmed().startsWith("ok");
 }
 
-FirmwareState checkAndRepairFirmware() {
+FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) {
     SerialObject* serial = SerialObject::getInstance("", 131);
     for (int i = 0; i < kFirmwareChecks; ++i) {
         if (boardAnswered(serial->serialSendCode("M112"))) return FirmwareState::Runs;
@@ -103,7 +101,7 @@ FirmwareState checkAndRepairFirmware() {
     askToRepair();
     showOverlay(kRepairingText);
     tools::ProcessOptions options;
-    options.timeout = kRepairTimeLimit;
+    options.timeout = repairTimeLimit;
     const tools::ProcessResult result = tools::runProcess({fixedTool, firmware.toStdString()}, options);
     ::sync();
     resetBoard();
