@@ -11,6 +11,7 @@
 
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "tools/AtomicFile.h"
+#include "tools/Paths.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ public:
         const char* tmp = std::getenv("TMPDIR");
         std::string base = std::string(tmp ? tmp : "/tmp") + "/records-bench-XXXXXX";
         root_ = ::mkdtemp(base.data()) ? base : std::string();
-        std::filesystem::create_directories(root_ + "/data");
         ::setenv("PRINTER_ROOT", root_.c_str(), 1);
+        std::filesystem::create_directories(paths::dataDir());
     }
     ~BenchRoot() {
         ::unsetenv("PRINTER_ROOT");
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    std::string file(const char* name) const { return root_ + "/data/" + name; }
+    std::string file(const char* name) const { return paths::dataDir() + "/" + name; }
 
 private:
     std::string root_;
