@@ -212,6 +212,8 @@ void Keyboard::on_pushButton_del_4_pressed() {
 }
 
 void Keyboard::on_pushButton_Enter_pressed() {
+    // A second tap already queued when the first one closed the keyboard must not send again.
+    if (!isVisible()) return;
     if (!isPassword) qCritical() << "display is " << ui->pinyin->text() << "input is" << inputText;
     emit sendData(resultFor(labelOf(initText), inputText));
     close();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -175,6 +176,22 @@ TEST_F(KeyboardTest, EnterEmitsOnceThenTheKeyboardIsGone) {
     processDeferredDeletes();
     EXPECT_TRUE(keyboard.isNull());
     EXPECT_EQ(Keyboard::instKeyboard, nullptr);
+}
+
+TEST_F(KeyboardTest, DoubleTapOnEnterSendsOnce) {
+    open(false, "");
+    tap("hz_8");
+    QToolButton* enter = key("pushButton_Enter");
+    const QPointF centre = QRectF(enter->rect()).center();
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::postEvent(enter, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
+                                                           Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(enter, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
+                                                           Qt::NoButton, Qt::NoModifier));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sent->count(), 1);
+    EXPECT_EQ(sent->at(0).at(0).toString(), "8");
 }
 
 TEST_F(KeyboardTest, BackEmitsNothingAndClosesBehindTheTapGuard) {

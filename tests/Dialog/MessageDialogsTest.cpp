@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -56,6 +57,18 @@ TEST_F(MessageDialogs, OneButtonOkIsGuarded) {
     waitUntilGuardFree();
     QTest::mouseClick(notice->findChild<QToolButton*>("ok"), Qt::LeftButton);
     EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(MessageDialogs, OkSurvivesTheNoticeBeingDeletedWhilePendingEventsRun) {
+    // E.g. a queued slicer job start clears the open dialogs while OK is being handled.
+    auto* notice = new OneButtonDialog("", "Copy Complete", "Ok");
+    QPointer<OneButtonDialog> alive(notice);
+    notice->show();
+    QMetaObject::invokeMethod(
+        qApp, [notice] { delete notice; }, Qt::QueuedConnection);
+    QTest::mouseClick(notice->findChild<QToolButton*>("ok"), Qt::LeftButton);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
 }
 
 TEST_F(MessageDialogs, OneButtonExecEndsOnOk) {
