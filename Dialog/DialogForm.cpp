@@ -1,5 +1,9 @@
 #include "Dialog/DialogForm.h"
 
+#include <QBrush>
+#include <QPalette>
+#include <QPixmap>
+
 namespace dialogform {
 
 namespace {
@@ -18,6 +22,12 @@ void setupScreenWindow(QDialog* dialog, const char* styleSheet, Qt::WindowFlags 
     dialog->setStyleSheet(QString::fromLatin1(styleSheet));
     // An explicit position: the screen's origin, not centred on whatever screen the test runs on.
     dialog->setGeometry(screenRect);
+}
+
+void setBackgroundImage(QWidget* window) {
+    QPalette background = window->palette();
+    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/Resource/icon/bg.png"))));
+    window->setPalette(background);
 }
 
 QWidget* addBox(QDialog* dialog, const QRect& geometry) {

@@ -25,6 +25,8 @@ inline constexpr char transparentLabelStyleOneLine[] =
 
 // Frameless, deleted on close, covering the screen, dimmed by its own style sheet.
 void setupScreenWindow(QDialog* dialog, const char* styleSheet, Qt::WindowFlags extraFlags = {});
+// The page background image as the window brush.
+void setBackgroundImage(QWidget* window);
 // The white box named "widget".
 QWidget* addBox(QDialog* dialog, const QRect& geometry);
 // A centred label; message labels wrap so that a long or translated text stays inside.

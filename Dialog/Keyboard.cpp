@@ -1,11 +1,9 @@
 #include "Dialog/Keyboard.h"
 
-#include <QBrush>
 #include <QDebug>
 #include <QIcon>
-#include <QPalette>
-#include <QPixmap>
 
+#include "Dialog/DialogForm.h"
 #include "Dialog/GuardedClose.h"
 #include "Dialog/KeyboardForm.h"
 
@@ -41,13 +39,10 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    QPalette background = palette();
-    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/Resource/icon/bg.png"))));
-    setPalette(background);
+    dialogform::setBackgroundImage(this);
     instKeyboard = this;
     for (QWidget* page : ui->pages()) page->move(0, 56);
-    // The whole screen, at its origin.
-    setGeometry(0, 0, 480, 272);
+    setGeometry(dialogform::screenRect);
 
     letterPage = 0;
     signPage = 0;
@@ -64,8 +59,7 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
 }
 
 Keyboard::~Keyboard() {
-    qCritical() << "UI/keyboard"
-                << "~Keyboard";
+    qCritical() << "UI/keyboard" << __func__;
     if (instKeyboard == this) instKeyboard = nullptr;
 }
 
@@ -74,12 +68,12 @@ void Keyboard::connectTypingKeys() {
         const QString character(key.character);
         connect(key.button, &QToolButton::pressed, this, [this, character] { get_key_letter(character); });
     }
-    for (int i = 0; i < 26; ++i) {
-        const QChar lower(QLatin1Char(char('a' + i)));
-        connect(letterButtons[i], &QToolButton::pressed, this, [this, lower] {
-            get_key_letter(capsMode == capsOn ? QString(lower.toUpper()) : QString(lower));
-        });
-    }
+    for (int i = 0; i < 26; ++i)
+        connect(letterButtons[i], &QToolButton::pressed, this, [this, i] { get_key_letter(letterFor(i)); });
+}
+
+QString Keyboard::letterFor(int index) const {
+    return QString(QLatin1Char(char((capsMode == capsOn ? 'A' : 'a') + index)));
 }
 
 void Keyboard::displayMode() {
@@ -176,9 +170,8 @@ void Keyboard::on_pushButton_cap_pressed() {
     ui->pushButton_cap->setIcon(icon);
     ui->pushButton_cap_1->setIcon(icon);
     for (int i = 0; i < 26; ++i) {
-        const QChar lower(QLatin1Char(char('a' + i)));
         letterButtons[i]->setEnabled(true);
-        letterButtons[i]->setText(capsMode == capsOn ? QString(lower.toUpper()) : QString(lower));
+        letterButtons[i]->setText(letterFor(i));
     }
 }
 

@@ -54,6 +54,8 @@ private:
     static constexpr int capsOn = 3;
 
     void connectTypingKeys();
+    // The letter of letterButtons[index] in the current case.
+    QString letterFor(int index) const;
     void selectTab(QToolButton* selected);
     void showPageControls(int page);
     void deleteBeforeCursor();

@@ -1,9 +1,6 @@
 #include "Dialog/TwoButtonDialog.h"
 
-#include <QBrush>
-#include <QPalette>
-#include <QPixmap>
-
+#include "Dialog/DialogForm.h"
 #include "Dialog/GuardedClose.h"
 #include "Dialog/TwoButtonDialogForm.h"
 
@@ -18,9 +15,7 @@ TwoButtonDialog::TwoButtonDialog(QString title, QString text, QString okText, QS
       okText(okText),
       cancelText(cancelText) {
     ui->setupUi(this);
-    QPalette background = palette();
-    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/Resource/icon/bg.png"))));
-    setPalette(background);
+    dialogform::setBackgroundImage(this);
     instTwoButtonDialog = this;
     ui->title->setText(title);
     ui->label->setText(text);
