@@ -14,15 +14,9 @@ export PRINTER_ROOT=$root
 
 # --- the root folder ----------------------------------------------------------------------------
 mkdir -p "$root/opt/PROGRAM/config" "$root/opt/PROGRAM/log" "$root/data" "$root/media" \
-         "$root/opt/qt-4.8.6/plugins" "$root/opt/qt-4.8.6/lib/fonts"
+         "$root/opt/qt-4.8.6/plugins"
 
-# The interface font.
-font=$root/opt/qt-4.8.6/lib/fonts/code2000.ttf
-if [ -x "$here/scripts/install-font.sh" ]; then
-  "$here/scripts/install-font.sh" "$font"
-elif [ ! -s "$font" ]; then
-  cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$font"
-fi
+"$here/scripts/install-font.sh" "$root"
 
 # The buzzer's PWM channel (the GPIO lines are made by the simulator).
 pwm=$root/sys/class/pwm/pwmchip0
