@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtDebug>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "Config/Config.h"
@@ -73,7 +74,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     serial = SerialObject::getInstance("", 131);
     serial->serialSendCode("M141 T219");
-    endstopTextFromReply(serial->serialCheckCode("M119"), endstopText);
+    const QString endstops = serial->serialCheckCode("M119");
+    {
+        QMutexLocker lock(&textMutex);
+        endstopTextFromReply(endstops, endstopText);
+    }
     std::signal(SIGPIPE, SIG_IGN);
 
     wifiController = new WIFINAMESPACE::Wifi(paths::iwlistTool(), kWlan, nullptr);

@@ -22,7 +22,6 @@
 #include "UI/MainWindow.h"
 #include "UI/StartupErrors.h"
 #include "UI/StartupWaits.h"
-#include "UI/VersionDirectory.h"
 #include "buzzer/BuzzerPlay.h"
 #include "serial/SerialObject.h"
 #include "tools/Log.h"
@@ -147,10 +146,6 @@ void showMachineStoppage() {
     NoButtonDialog::instNoButtonDialog = new NoButtonDialog("Machine stoppage", "Please reboot the machine");
     NoButtonDialog::instNoButtonDialog->show();
     QCoreApplication::processEvents();
-}
-
-QString getLatestVersionNumber(QString& dir) {
-    return newestVersionName(dir);
 }
 
 int printerMain(int argc, char** argv) {

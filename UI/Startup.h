@@ -28,6 +28,3 @@ bool runStartupStep(ushort unknownErrorCode, const std::function<void()>& step);
 
 // The link could not be opened: "Machine stoppage" stays on screen.
 void showMachineStoppage();
-
-// The newest version folder name in dir.
-QString getLatestVersionNumber(QString& dir);
