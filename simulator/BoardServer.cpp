@@ -261,10 +261,11 @@ void BoardServer::armTimer() {
     if (auto t = tx_.nextDeadline()) next = std::min(next, tx_.nextEndsReply() ? *t - kLineEndSpin : *t);
     if (auto t = board_.nextCompletion()) next = std::min(next, *t);
     if (armedFor_ == next) return;
-    itimerspec spec{};
-    spec.it_value = toTimespec(next);
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
-    if (::timerfd_settime(timer_.get(), TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
+    itimerspec expiry{};
+    expiry.it_value = toTimespec(next);
+    if (expiry.it_value.tv_sec == 0 && expiry.it_value.tv_nsec == 0)
+        expiry.it_value.tv_nsec = 1;  // 0 disarms
+    if (::timerfd_settime(timer_.get(), TFD_TIMER_ABSTIME, &expiry, nullptr) != 0)
         throwSystemError("timerfd_settime");
     armedFor_ = next;
 }

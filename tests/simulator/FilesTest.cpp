@@ -34,7 +34,7 @@ TEST(SimFiles, LinkAndGpioFilesExistWhenReady) {
     TempRoot root;
     Simulator sim(root);
     EXPECT_TRUE(fs::is_symlink(sim.ttyPath()));
-    EXPECT_EQ(fs::read_symlink(sim.ttyPath()).string().rfind("/dev/pts/", 0), 0u);
+    EXPECT_TRUE(fs::is_character_file(sim.ttyPath()));  // the pty's slave side
     EXPECT_TRUE(fs::is_regular_file(paths::gpioDir() + "/export"));
     EXPECT_TRUE(fs::is_regular_file(paths::gpioDir() + "/unexport"));
     for (const char* pin : {"/gpio131", "/gpio137"})
@@ -63,7 +63,7 @@ TEST(SimFiles, StaleLinkIsReplaced) {
     fs::create_directories(fs::path(tty).parent_path());
     fs::create_symlink("/nonexistent/pts", tty);
     Simulator sim(root);
-    EXPECT_EQ(fs::read_symlink(tty).string().rfind("/dev/pts/", 0), 0u);
+    EXPECT_TRUE(fs::is_character_file(tty));
     TtyClient client(tty);
     EXPECT_EQ(client.exchange("M117"), "ok 8\n");
 }
