@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -49,6 +50,18 @@ std::string PtyBoard::read(size_t count, std::chrono::milliseconds timeout) cons
         got.append(buffer, static_cast<size_t>(n));
     }
     return got;
+}
+
+std::string PtyBoard::readFrame(std::chrono::milliseconds timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    std::string frame;
+    while (frame.size() < 2 || frame.compare(frame.size() - 2, 2, "\r\n") != 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        std::string byte = read(1, std::max(left, std::chrono::milliseconds(0)));
+        if (byte.empty()) return {};
+        frame += byte;
+    }
+    return frame;
 }
 
 std::string PtyBoard::pending(std::chrono::milliseconds quiet) const {

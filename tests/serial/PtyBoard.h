@@ -21,6 +21,8 @@ public:
     void write(const std::string& bytes) const;
     // Bytes from the program: waits up to timeout for count bytes; returns what came.
     std::string read(size_t count, std::chrono::milliseconds timeout) const;
+    // One frame from the program, "~" to "\r\n" inclusive; empty when none came in time.
+    std::string readFrame(std::chrono::milliseconds timeout) const;
     // What the program has written within the next moment, without waiting for a count.
     std::string pending(std::chrono::milliseconds quiet = std::chrono::milliseconds(50)) const;
     // Answers the program's probe byte 0x41 with 0x06, on the calling thread.

@@ -1,11 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <QRegularExpression>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "serial/LinkTexts.h"
 #include "serial/SerialObject.h"
@@ -155,6 +161,157 @@ TEST_F(PtyLink, AfterCloseTheFirstExchangeFailsAtOnceAndReopens) {
     std::thread board = answerNext("~M105\r\n", "T0:25 /0 B:24 /0\n");
     EXPECT_EQ(link.serialCheckCode("M105"), "T0:25 /0 B:24 /0\n");
     board.join();
+}
+
+// The buffer-room line stands in as a plain file, written in place as the board would drive it.
+void setLevel(const TempRoot& root, const char* level) {
+    const int fd = ::open(root.file(kLine131 + "/value").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, level, 1, 0), 1);
+    ::close(fd);
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+using Status = SerialObject::SendStatus;
+
+class FlowControl : public PtyLink {
+protected:
+    // Brings the count to zero through a flow-controlled reply.
+    void useUpTheSlots() {
+        std::thread board = answerNext("~G92 E0\r\n", "ok 0\n");
+        ASSERT_EQ(link.sendFlowControlled("G92 E0").status, Status::Accepted);
+        board.join();
+        ASSERT_EQ(link.freeSlots(), 0);
+    }
+    std::future<SerialObject::SendResult> sendInBackground(const QString& code) {
+        return std::async(std::launch::async, [this, code] { return link.sendFlowControlled(code); });
+    }
+};
+
+TEST_F(FlowControl, WithFreeSlotsTheCommandGoesAtOnceAndTheReplySetsTheCount) {
+    setLevel(root, "1");  // not looked at while the count shows room
+    struct Case {
+        std::string reply;
+        Status status;
+        QString returned;
+        int slotsAfter;
+    } cases[] = {
+        {"ok\n", Status::NoSlotCount, linktext::kNoSlotCount, 8},
+        {"ok N:2 free 7\n", Status::Accepted, "ok N:2 free 7\n", 2},
+        {"ok -1\n", Status::Accepted, "ok -1\n", 1},
+        {"ok 3\n", Status::Accepted, "ok 3\n", 3},
+    };
+    for (const Case& c : cases) {
+        std::thread board = answerNext("~G92 E0\r\n", c.reply);
+        const SerialObject::SendResult sent = link.sendFlowControlled("G92 E0");
+        board.join();
+        EXPECT_EQ(sent.status, c.status) << c.reply;
+        EXPECT_EQ(sent.reply, c.returned) << c.reply;
+        EXPECT_EQ(link.freeSlots(), c.slotsAfter) << c.reply;
+    }
+    EXPECT_EQ(board.pending(), "");
+}
+
+TEST_F(FlowControl, SerialSendCodeReturnsTheReplyOrTheFailureText) {
+    std::thread board = answerNext("~M18\r\n", "ok 5\n");
+    EXPECT_EQ(link.serialSendCode("M18"), "ok 5\n");
+    board.join();
+    board = answerNext("~M18\r\n", "ok\n");
+    EXPECT_EQ(link.serialSendCode("M18"), linktext::kNoSlotCount);
+    board.join();
+}
+
+TEST_F(FlowControl, WithoutRoomItSleepsUntilTheLineFallsThenAsksTheCount) {
+    useUpTheSlots();
+    setLevel(root, "1");
+    const double cpuBefore = processCpuMs();
+    auto sent = sendInBackground("G1 X5 F3000");
+    EXPECT_EQ(board.pending(300ms), "");  // nothing asked while the line says full
+    EXPECT_LT(processCpuMs() - cpuBefore, 100.0);
+
+    setLevel(root, "0");
+    EXPECT_EQ(board.readFrame(2s), "~M117\r\n");
+    board.write("ok 2\n");
+    EXPECT_EQ(board.readFrame(2s), "~G1 X5 F3000\r\n");
+    board.write("ok 1\n");
+    const SerialObject::SendResult result = sent.get();
+    EXPECT_EQ(result.status, Status::Accepted);
+    EXPECT_EQ(result.reply, "ok 1\n");
+    EXPECT_EQ(link.freeSlots(), 1);
+}
+
+TEST_F(FlowControl, ABoardThatReportsNoSlotIsAskedAgainAtAPace) {
+    useUpTheSlots();
+    auto sent = sendInBackground("G1 X5 F3000");
+    int asked = 0;
+    const auto until = std::chrono::steady_clock::now() + 200ms;
+    while (std::chrono::steady_clock::now() < until) {
+        ASSERT_EQ(board.readFrame(2s), "~M117\r\n");
+        board.write("ok 0\n");
+        ++asked;
+    }
+    EXPECT_LE(asked, 30);  // one look every 10 ms, not as fast as the board answers
+    ASSERT_EQ(board.readFrame(2s), "~M117\r\n");
+    board.write("ok 4\n");
+    EXPECT_EQ(board.readFrame(2s), "~G1 X5 F3000\r\n");
+    board.write("ok 3\n");
+    EXPECT_EQ(sent.get().status, Status::Accepted);
+}
+
+TEST_F(FlowControl, AFailedWaitSendsNothing) {
+    useUpTheSlots();
+    std::filesystem::resize_file(root.file(kLine131 + "/value"), 0);  // the line cannot be read
+    SerialObject::SendResult sent = link.sendFlowControlled("G1 X5");
+    EXPECT_EQ(sent.status, Status::NotSent);
+    EXPECT_EQ(sent.reply, linktext::kStatusCheckFailed);
+    EXPECT_EQ(board.pending(), "");
+
+    root.write(kLine131 + "/value", "0");
+    auto later = sendInBackground("G1 X5");
+    EXPECT_EQ(board.readFrame(2s), "~M117\r\n");
+    board.write("ok\n");  // a count without number
+    sent = later.get();
+    EXPECT_EQ(sent.status, Status::NotSent);
+    EXPECT_EQ(sent.reply, linktext::kStatusCheckFailed);
+    EXPECT_EQ(board.pending(), "");
+    EXPECT_EQ(link.freeSlots(), 0);
+}
+
+TEST_F(FlowControl, EachOfFourThreadsGetsItsOwnReply) {
+    std::atomic<bool> stop{false};
+    std::vector<std::string> frames;
+    std::thread echo([&] {
+        while (!stop) {
+            std::string frame = board.readFrame(100ms);
+            if (frame.empty()) continue;
+            frames.push_back(frame);
+            board.write("ok 8 " + frame.substr(1, frame.size() - 3) + "\n");
+        }
+    });
+    std::vector<std::future<bool>> senders;
+    for (int t = 0; t < 4; ++t) {
+        senders.push_back(std::async(std::launch::async, [this, t] {
+            bool own = true;
+            for (int i = 0; i < 50; ++i) {
+                const QString code = QString("G1 X%1 Y%2").arg(t).arg(i);
+                const QString reply = i % 2 ? link.serialCheckCode(code) : link.serialSendCode(code);
+                own = own && reply == "ok 8 " + code + "\n";
+            }
+            return own;
+        }));
+    }
+    for (auto& sender : senders) EXPECT_TRUE(sender.get());
+    stop = true;
+    echo.join();
+    ASSERT_EQ(frames.size(), 200u);
+    for (const std::string& frame : frames)
+        EXPECT_TRUE(QString::fromStdString(frame).contains(QRegularExpression("^~G1 X[0-3] Y\\d+\r\n$")))
+            << frame;
 }
 
 TEST(SerialObjectLink, ACommandWithoutLinkThrowsTheStartUpCode) {
