@@ -1,0 +1,194 @@
+#include "serial/Serial.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <QDebug>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "serial/LinkTexts.h"
+
+namespace {
+
+constexpr char kModule[] = "serial/Serial";
+constexpr unsigned char kProbe = 0x41;
+constexpr unsigned char kAck = 0x06;
+constexpr int kProbeAttempts = 3;
+constexpr int kMaxEmptyReads = 10;
+constexpr auto kEmptyReadPause = std::chrono::milliseconds(100);
+
+std::string systemError(int error) {
+    return std::strerror(error);
+}
+
+}  // namespace
+
+Serial::Serial(const std::string& path) : m_path(path) {}
+
+Serial::~Serial() {
+    close();
+}
+
+int Serial::closeOnSystemError() {
+    m_error = systemError(errno);
+    // A half-configured descriptor would make the next open() report success without settings.
+    ::close(m_fd);
+    m_fd = -1;
+    return -1;
+}
+
+int Serial::open() {
+    if (m_fd >= 0) return 0;
+    // No controlling terminal (a hang-up must not signal the program) and not inherited by tools.
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = systemError(errno);
+        return -1;
+    }
+    if (::tcgetattr(m_fd, &m_savedSettings) != 0) return closeOnSystemError();
+    m_settings = m_savedSettings;
+    m_settings.c_iflag &= ~ICRNL;
+    m_settings.c_oflag &= ~ONLCR;
+    m_settings.c_lflag &= ~(ICANON | ECHO);
+    m_settings.c_cc[VTIME] = 10;  // a read waits at most 1.0 s for its first byte
+    m_settings.c_cc[VMIN] = 0;
+    ::cfsetispeed(&m_settings, B115200);
+    ::cfsetospeed(&m_settings, B115200);
+    if (::tcsetattr(m_fd, TCSANOW, &m_settings) != 0) return closeOnSystemError();
+    return 0;
+}
+
+int Serial::close() {
+    if (m_fd < 0) return 0;
+    if (::tcsetattr(m_fd, TCSANOW, &m_savedSettings) != 0) {
+        m_error = systemError(errno);
+        return -1;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    return 0;
+}
+
+int Serial::send(const std::string& cmd) {
+    if (!fitsFrame(cmd)) {
+        m_error = linktext::kFrameTooLong;
+        return -1;
+    }
+    const std::string frame = "~" + cmd + "\r\n";
+    // A timer signal must not cut a frame in two.
+    sigset_t alarm, previous;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, &previous);
+    const ssize_t put = ::write(m_fd, frame.data(), frame.size());
+    const int error = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (put < 0) {
+        m_error = systemError(error);
+        return -1;
+    }
+    return 0;
+}
+
+int Serial::recv(std::string& reply) {
+    char buffer[MAX_COM_BUF] = {};
+    reply = linktext::kReadFailed;
+    std::size_t received = 0;
+    int emptyReads = 0;
+    for (;;) {
+        const ssize_t got = ::read(m_fd, buffer + received, MAX_COM_BUF - received);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            m_error = systemError(errno);
+            std::printf("Serial No Response %s\n", m_error.c_str());
+            std::fflush(stdout);
+            return -1;
+        }
+        if (got == 0) {
+            if (emptyReads >= kMaxEmptyReads) {
+                qWarning().noquote() << kModule << __func__ << " read count timeout.";
+                return -1;
+            }
+            ++emptyReads;
+            std::this_thread::sleep_for(kEmptyReadPause);
+            continue;
+        }
+        received += static_cast<std::size_t>(got);
+        if (received > 2 && buffer[received - 1] == '\n') {
+            // The buffer may be full, so it is never read as a NUL-terminated string.
+            reply.assign(buffer, ::strnlen(buffer, received));
+            return static_cast<int>(received);
+        }
+        if (received >= MAX_COM_BUF) {
+            qWarning().noquote() << kModule << __func__ << " n_have_read >= MAX_COM_BUF - 2. not run this";
+            return static_cast<int>(MAX_COM_BUF);
+        }
+    }
+}
+
+int Serial::tcflush() {
+    if (::tcflush(m_fd, TCIOFLUSH) != 0) {
+        m_error = systemError(errno);
+        return -1;
+    }
+    return 0;
+}
+
+int Serial::writeProbe() {
+    for (;;) {
+        const ssize_t put = ::write(m_fd, &kProbe, 1);
+        if (put == 1) return 1;
+        if (put < 0 && errno != EINTR) return -1;
+    }
+}
+
+// 1 once a byte has come, -1 on a select or read error, -2 when a second passes without one.
+int Serial::waitForByte(unsigned char& byte) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return -2;
+        timeval timeout{static_cast<time_t>(left.count() / 1000000),
+                        static_cast<suseconds_t>(left.count() % 1000000)};
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(m_fd, &readable);
+        const int ready = ::select(m_fd + 1, &readable, nullptr, nullptr, &timeout);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return -1;
+        if (ready == 0) return -2;
+        const ssize_t got = ::read(m_fd, &byte, 1);
+        if (got == 1) return 1;
+        if (got < 0 && errno != EINTR) return -1;
+    }
+}
+
+int Serial::dumpBoot() {
+    if (m_fd < 0) {
+        qCritical().noquote() << kModule << __func__ << "m_fd < 0";
+        return -1;
+    }
+    int last = -1;
+    for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
+        last = writeProbe();
+        qCritical().noquote() << kModule << __func__ << "dumpWrite rr=" << last;
+        if (last != 1) continue;
+        unsigned char byte = 0;
+        last = waitForByte(byte);
+        qCritical().noquote() << kModule << __func__ << "dumpRead rr=" << last;
+        if (last == 1 && byte == kAck) {
+            qCritical().noquote() << kModule << __func__ << "dumpBoot receive ACK";
+            qCritical().noquote() << kModule << __func__ << "ret == 0";
+            return 0;
+        }
+    }
+    qCritical().noquote() << kModule << __func__ << (last == -1 ? "failed" : "timed-out");
+    return -1;
+}
