@@ -94,15 +94,12 @@ FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) 
         return FirmwareState::RepairImpossible;
     }
 
-    // The process runner resolves a fixed path under PRINTER_ROOT itself, so it gets the tool's
-    // path without the root; the firmware file is an argument and keeps its real path.
-    const std::string fixedTool = tool.toStdString().substr(paths::root().size());
     qDebug() << kModule << __func__ << "repair:" << tool << firmware;
     askToRepair();
     showOverlay(kRepairingText);
     tools::ProcessOptions options;
     options.timeout = repairTimeLimit;
-    const tools::ProcessResult result = tools::runProcess({fixedTool, firmware.toStdString()}, options);
+    const tools::ProcessResult result = tools::runProcess({tool.toStdString(), firmware.toStdString()}, options);
     ::sync();
     resetBoard();
     if (!result.ok()) {

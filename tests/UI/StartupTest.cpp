@@ -44,28 +44,13 @@ protected:
     testsupport::TempRoot root;
 };
 
-// The frames after the link test, which the link's flush may discard (see below).
-std::vector<std::string> withoutLinkTest(std::vector<std::string> frames) {
-    frames.erase(std::remove(frames.begin(), frames.end(), "M103"), frames.end());
-    return frames;
-}
-
 TEST_F(Startup, AHealthyBoardReceivesTheStartupFramesInOrder) {
     testsupport::Simulator board(root);
     initSerialAndMachine();
     initTranslator();
     MainWindow window;
-    EXPECT_THAT(withoutLinkTest(board.frames()),
-                ElementsAre("<probe>", "M112", "M112", "M18", "M141 T219", "M119", "M145"));
-}
-
-// The three "M103" of the link test go out without waiting; the next exchange flushes the line in
-// both directions and can discard them before the board has read them. Enable once the link's
-// flush keeps output that is already queued.
-TEST_F(Startup, DISABLED_TheLinkTestReachesTheBoardBeforeTheFirmwareCheck) {
-    testsupport::Simulator board(root);
-    initSerialAndMachine();
-    EXPECT_THAT(board.frames(), ElementsAre("<probe>", "M103", "M103", "M103", "M112", "M112", "M18"));
+    EXPECT_THAT(board.frames(), ElementsAre("<probe>", "M103", "M103", "M103", "M112", "M112", "M18",
+                                            "M141 T219", "M119", "M145"));
 }
 
 // A board that answers with noise: its firmware does not run, and no 24 s silence is waited for.
