@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs the whole program on the simulated motion board, under a root folder prepared here.
-# With a display ($DISPLAY or $WAYLAND_DISPLAY) it opens a 480 x 272 window; without one it serves
-# the screen over VNC on 127.0.0.1:5900 (VNC_PORT to change it). Extra arguments go to the program
+# With a display ($DISPLAY or $WAYLAND_DISPLAY) it opens a 480 x 272 window; without one it shows
+# it on a virtual 480 x 272 display served over VNC on 127.0.0.1:5900 only (VNC_PORT to change it). Extra arguments go to the program
 # (default "-1 -D": every message into ROOT/opt/PROGRAM/log/printer-ui.log).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --run
 "$here/scripts/build.sh"
 build_dir=${BUILD_DIR:-$here/build}
 root=${PRINTER_ROOT:-$here/run-root}
@@ -75,7 +75,8 @@ sample() {  # sample FILE LAYERS
 sim_out=$root/sim.out
 "$build_dir/simulator/printer-sim" --root "$root" >"$sim_out" 2>&1 &
 sim_pid=$!
-trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
+helpers=("$sim_pid")
+trap 'kill "${helpers[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
   grep -q '^ready$' "$sim_out" 2>/dev/null && break
   kill -0 "$sim_pid" 2>/dev/null || { cat "$sim_out" >&2; exit 1; }
@@ -86,8 +87,17 @@ grep -q '^ready$' "$sim_out" || { echo "the simulator did not get ready" >&2; ex
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   echo "printer screen: a 480 x 272 window"
 else
+  # Qt's own VNC platform listens on every interface; a virtual display with a VNC server bound
+  # to loopback keeps the screen on this machine.
   port=${VNC_PORT:-5900}
-  export QT_QPA_PLATFORM="vnc:size=480x272:addr=127.0.0.1:port=$port"
+  display=:$((port - 5900 + 42))
+  Xvfb "$display" -screen 0 480x272x24 -nolisten tcp >"$root/xvfb.out" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+  x11vnc -display "$display" -localhost -rfbport "$port" -forever -shared -nopw -quiet \
+    >"$root/x11vnc.out" 2>&1 &
+  helpers+=($!)
+  export DISPLAY=$display
   echo "printer screen: connect a VNC viewer to 127.0.0.1:$port (e.g. vncviewer 127.0.0.1::$port)"
 fi
 echo "root folder: $root; board frames: $root/sim/frames.log; log: $root/opt/PROGRAM/log/; Ctrl-C stops"
