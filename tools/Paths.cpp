@@ -35,6 +35,7 @@ std::string scannerInput() { return resolve("/dev/input/event1"); }
 std::string gpioDir() { return resolve("/sys/class/gpio"); }
 std::string pwmDir() { return resolve("/sys/class/pwm"); }
 std::string procMounts() { return resolve("/proc/mounts"); }
+std::string procDir() { return resolve("/proc"); }
 std::string fontFile() { return resolve("/opt/qt-4.8.6/lib/fonts/code2000.ttf"); }
 std::string qtPluginDir() { return resolve("/opt/qt-4.8.6/plugins"); }
 std::string wpaSupplicantConf() { return resolve("/etc/wpa_supplicant.conf"); }

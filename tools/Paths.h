@@ -31,6 +31,7 @@ std::string scannerInput();        // /dev/input/event1
 std::string gpioDir();             // /sys/class/gpio
 std::string pwmDir();              // /sys/class/pwm
 std::string procMounts();          // /proc/mounts
+std::string procDir();             // /proc
 std::string fontFile();            // /opt/qt-4.8.6/lib/fonts/code2000.ttf
 std::string qtPluginDir();         // /opt/qt-4.8.6/plugins
 std::string wpaSupplicantConf();   // /etc/wpa_supplicant.conf
