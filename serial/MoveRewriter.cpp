@@ -81,6 +81,7 @@ void MoveRewriter::extrude(const Word& e, int flow, Edit& edit) {
         replaceIfChanged(edit, e, out);
         fileE_ += e.value;
         boardE_ += out;
+        eDiverged_ = eDiverged_ || out != e.value;
         return;
     }
     if (flow == 100 && !eDiverged_) {
