@@ -1,0 +1,18 @@
+#include "Dialog/OneLableDialog.h"
+
+OneLableDialog* OneLableDialog::instOneLableDialog = nullptr;
+
+OneLableDialog::OneLableDialog(QString text, QWidget* parent) : QDialog(parent), text(text) {
+    form.setupUi(this, "OneLableDialog", "font:14px;\ncolor:rgb(0,0,0)");
+    instOneLableDialog = this;
+    form.label->setText(text);
+}
+
+OneLableDialog::~OneLableDialog() {
+    if (instOneLableDialog == this) instOneLableDialog = nullptr;
+}
+
+void OneLableDialog::setLabelText(QString text) {
+    this->text = text;
+    form.label->setText(text);
+}

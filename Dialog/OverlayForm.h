@@ -1,0 +1,13 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QWidget>
+
+// The form of the one-line overlays: a full-screen, always-on-top window that takes every tap while
+// it is shown, with one centred text in a white box.
+struct OverlayForm {
+    QWidget* widget;
+    QLabel* label;
+
+    void setupUi(QDialog* dialog, const char* objectName, const char* labelStyle);
+};

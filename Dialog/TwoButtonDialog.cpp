@@ -1,0 +1,37 @@
+#include "Dialog/TwoButtonDialog.h"
+
+#include "Dialog/DialogForm.h"
+#include "Dialog/GuardedClose.h"
+#include "Dialog/TwoButtonDialogForm.h"
+
+TwoButtonDialog* TwoButtonDialog::instTwoButtonDialog = nullptr;
+
+TwoButtonDialog::TwoButtonDialog(QString title, QString text, QString okText, QString cancelText,
+                                 QWidget* parent)
+    : QDialog(parent),
+      ui(new Ui_TwoButtonDialog),
+      title(title),
+      text(text),
+      okText(okText),
+      cancelText(cancelText) {
+    ui->setupUi(this);
+    dialogform::setBackgroundImage(this);
+    instTwoButtonDialog = this;
+    ui->title->setText(title);
+    ui->label->setText(text);
+    if (!okText.isEmpty()) ui->ok->setText(okText);
+    if (!cancelText.isEmpty()) ui->cancel->setText(cancelText);
+}
+
+TwoButtonDialog::~TwoButtonDialog() {
+    // A newer question may have taken the pointer; it stays reachable.
+    if (instTwoButtonDialog == this) instTwoButtonDialog = nullptr;
+}
+
+void TwoButtonDialog::on_ok_clicked() {
+    closeOnGuardedTap(this, true);
+}
+
+void TwoButtonDialog::on_cancel_clicked() {
+    closeOnGuardedTap(this, false);
+}

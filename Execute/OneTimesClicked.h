@@ -1,0 +1,39 @@
+#pragma once
+// The process-wide tap guard: after a guarded tap, every further guarded tap anywhere in the
+// interface is ignored for 100 ms, including taps that were queued while the first handler ran.
+//
+// Guarded handler:
+//     if (OneTimesClicked()->isHasClicked()) return;
+//     OneTimesClicked()->setOneTimesClicked(nullptr, "TOOLBUTTON_R25_STYLE");
+//     ...work...
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+class COneTimesClicked : public QWidget {
+    Q_OBJECT
+
+public:
+    COneTimesClicked();
+    ~COneTimesClicked() override;
+
+    bool isHasClicked() const;
+    // Arms the guard: raises the flag, delivers pending events (queued taps meet the raised flag)
+    // and frees the guard 100 ms later. The button and style id are only remembered.
+    void setOneTimesClicked(QToolButton* button, QString styleId);
+
+private slots:
+    void slot_oneTimesClicked();
+
+private:
+    static bool hasClicked;
+    QPointer<QToolButton> button;
+    QString styleId;
+    QTimer releaseTimer;
+};
+
+// The one guard, created on first use (a QApplication must exist) and destroyed with the
+// application object, so that no widget outlives it.
+COneTimesClicked* OneTimesClicked();

@@ -1,0 +1,165 @@
+// Renders every shared dialog offscreen at its size into SCREENS_DIR/dialog_<name>.png (for a look
+// by eye) and checks that no text overflows the widget that shows it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "Dialog/Keyboard.h"
+#include "Dialog/NoButtonDialog.h"
+#include "Dialog/OneButtonDialog.h"
+#include "Dialog/OneLableDialog.h"
+#include "Dialog/ProgressDialog.h"
+#include "Dialog/SendFileDialog.h"
+#include "Dialog/TwoButtonDialog.h"
+#include "tests/Execute/WidgetTestSupport.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    std::function<QWidget*()> open;
+    std::function<void(QWidget*)> prepare;  // taps that bring the screen into the state to render
+};
+
+void pressKey(QWidget* keyboard, const char* name) {
+    QTest::mouseClick(keyboard->findChild<QToolButton*>(name), Qt::LeftButton);
+}
+
+QString overflowOfLabel(QLabel* label) {
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return QString();
+    return QStringLiteral("label %1 \"%2\" needs %3x%4 in %5x%6")
+        .arg(label->objectName(), label->text())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+QString overflowOfButton(QToolButton* button) {
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QLatin1String("&"));
+    const QFontMetrics metrics(button->font());
+    int width = metrics.horizontalAdvance(text);
+    if (!button->icon().isNull() && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+        width += button->iconSize().width() + 4;
+    const QRect room = button->contentsRect();
+    if (width <= room.width() && metrics.height() <= room.height()) return QString();
+    return QStringLiteral("button %1 \"%2\" needs %3x%4 in %5x%6")
+        .arg(button->objectName(), button->text())
+        .arg(width)
+        .arg(metrics.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Every text on screen fits its widget, and every widget lies inside its parent.
+QStringList overflows(QWidget* screen) {
+    QStringList found;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->geometry().isEmpty()) continue;  // zero-size titles are meant unseen
+        w->ensurePolished();
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+            found << QStringLiteral("%1 lies outside its parent").arg(w->objectName());
+        QString overflow;
+        if (auto* label = qobject_cast<QLabel*>(w)) overflow = overflowOfLabel(label);
+        if (auto* button = qobject_cast<QToolButton*>(w)) overflow = overflowOfButton(button);
+        if (!overflow.isEmpty()) found << overflow;
+    }
+    return found;
+}
+
+const Screen screens[] = {
+    {"two_button",
+     [] { return new TwoButtonDialog("Confirm", "A new version is found.\n Update firmware?", "Yes", "No"); },
+     {}},
+    {"two_button_default_texts",
+     [] { return new TwoButtonDialog("", "Are you sure to\n cancel load?", "", ""); },
+     {}},
+    {"two_button_delete",
+     [] {
+         return new TwoButtonDialog("Are you sure to delete", "Are you sure\n to delete the file?", "OK",
+                                    "Cancel");
+     },
+     {}},
+    {"one_button",
+     [] { return new OneButtonDialog("", "The firmware update\nfailed, click OK to repair.", "OK"); },
+     {}},
+    {"one_button_address",
+     [] {
+         return new OneButtonDialog("SSID has been connected",
+                                    "SSID has been connected\n\n192.168.100.254:8899", "");
+     },
+     {}},
+    {"one_button_long", [] { return new OneButtonDialog("", "Parameter set successfully", ""); }, {}},
+    {"no_button", [] { return new NoButtonDialog("Machine stoppage", "Please reboot the machine"); }, {}},
+    {"progress",
+     [] {
+         auto* dialog = new ProgressDialog("", "Copying...");
+         dialog->setMax(40000);
+         dialog->setValue(16384);
+         return dialog;
+     },
+     {}},
+    {"one_lable", [] { return new OneLableDialog("Repair is complete,\nplease restart the printer"); }, {}},
+    {"send_file", [] { return new SendFileDialog("Receive file"); }, {}},
+    {"keyboard_digits", [] { return new Keyboard(false, "name: office"); }, {}},
+    {"keyboard_password", [] { return new Keyboard(true, ""); },
+     [](QWidget* k) {
+         pressKey(k, "hz_1");
+         pressKey(k, "hz_2");
+     }},
+    {"keyboard_letters", [] { return new Keyboard(false, ""); },
+     [](QWidget* k) {
+         pressKey(k, "letter");
+         pressKey(k, "pushButton_cap");
+     }},
+    {"keyboard_letters_2", [] { return new Keyboard(false, ""); },
+     [](QWidget* k) {
+         pressKey(k, "letter");
+         pressKey(k, "down");
+     }},
+    {"keyboard_signs", [] { return new Keyboard(false, ""); }, [](QWidget* k) { pressKey(k, "sign"); }},
+    {"keyboard_signs_2", [] { return new Keyboard(false, ""); },
+     [](QWidget* k) {
+         pressKey(k, "sign");
+         pressKey(k, "down");
+     }},
+};
+
+TEST(DialogScreens, RenderedAtScreenSizeWithEveryTextInside) {
+    const QString dir = QStringLiteral(SCREENS_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        std::unique_ptr<QWidget> screen(s.open());
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        if (s.prepare) s.prepare(screen.get());
+        const QPixmap picture = screen->grab();
+        EXPECT_EQ(picture.size(), QSize(480, 272));
+        EXPECT_TRUE(picture.save(dir + QStringLiteral("/dialog_%1.png").arg(QLatin1String(s.name))));
+        const QStringList found = overflows(screen.get());
+        EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+TEST(DialogScreens, OverflowCheckNoticesATextThatCannotFit) {
+    OneButtonDialog notice("", "Unbreakable_words_like_this_one_do_not_fit", "A far too long button text");
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    const QStringList found = overflows(&notice);
+    ASSERT_EQ(found.size(), 2) << found.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(found[0].startsWith("label label") || found[1].startsWith("label label"));
+}
+
+}  // namespace
