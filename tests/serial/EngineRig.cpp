@@ -18,9 +18,9 @@ bool isPoll(const std::string& frame) {
 
 }  // namespace
 
-SimulatorOptions EngineRig::fastBoard() {
+SimulatorOptions EngineRig::fastBoard(int slotCount) {
     // slots, paced, latency, nozzle, bed, probe, further options
-    return SimulatorOptions{1000, false, 0, 215, 60, true, {}};
+    return SimulatorOptions{slotCount, false, 0, 215, 60, true, {}};
 }
 
 EngineRig::EngineRig(SimulatorOptions options, bool powerOffResume)

@@ -19,8 +19,9 @@ namespace testsupport {
 
 class EngineRig {
 public:
-    // A board that never makes the engine wait: 1000 slots, the nozzle at 215 and the bed at 60.
-    static SimulatorOptions fastBoard();
+    // A board that never makes the engine wait: 1000 slots (unless said), the nozzle at 215 and
+    // the bed at 60.
+    static SimulatorOptions fastBoard(int slotCount = 1000);
 
     explicit EngineRig(SimulatorOptions options = fastBoard(), bool powerOffResume = false);
     // Asks a job still running to quit and waits for it.
