@@ -46,8 +46,9 @@ public:
     // terminal cannot be opened, and a later call tries again. Once open, the arguments are unused.
     static SerialObject* getInstance(const QString& dev, int buffCheckPin);
 
-    // An instance without link. getInstance keeps the process's own; tests and tools make
-    // their own on a device of their choice with openLink.
+    // An instance without link. getInstance keeps the process's own; tests make their own on a
+    // device of their choice with openLink. Each instance owns its terminal, its line descriptor
+    // and its device path, so such an instance never touches the process's link.
     SerialObject();
     ~SerialObject() override;
 

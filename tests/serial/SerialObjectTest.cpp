@@ -90,23 +90,6 @@ TEST(SerialObjectLink, AFailedOpenPreparesTheLineOnceAndRemembersTheDevice) {
     EXPECT_EQ(descriptorsOn(value), 0);
 }
 
-TEST(SerialObjectLink, GetInstanceFailsOnAMissingDeviceAndOpensOnRetry) {
-    TempRoot root;
-    fakeBufferRoomLine(root);
-    EXPECT_EQ(SerialObject::getInstance(tty(), 131), nullptr);
-
-    PtyBoard board;
-    root.mkdirs("/dev");
-    std::filesystem::create_symlink(board.path(), root.file("/dev/ttyS2"));
-    std::thread probe([&board] { board.answerProbe(); });
-    SerialObject* link = SerialObject::getInstance(tty(), 131);
-    probe.join();
-    ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->device(), tty());
-    EXPECT_EQ(SerialObject::getInstance("", 131), link);
-    EXPECT_EQ(descriptorsOn(root.file(kLine131 + "/value")), 1);
-}
-
 // A link on a terminal whose other end the test holds, playing the board.
 class PtyLink : public ::testing::Test {
 protected:

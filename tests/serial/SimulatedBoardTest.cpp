@@ -1,0 +1,169 @@
+// The link against the simulated motion board over its pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QString>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "serial/LinkTexts.h"
+#include "serial/SerialObject.h"
+#include "tests/support/TempRoot.h"
+#include "tools/Paths.h"
+
+// Qt's keyword macro "slots" would swallow the simulator options' member of that name.
+#undef slots
+#include "tests/support/Simulator.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::Simulator;
+using testsupport::TempRoot;
+using Status = SerialObject::SendStatus;
+
+const std::string kBufferRoomValue = "/sys/class/gpio/gpio131/value";
+
+QString tty() {
+    return QString::fromStdString(paths::motionBoardTty());
+}
+
+class SimulatedBoard : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(link.openLink(tty(), 131)); }
+
+    // The commands the board has received since the probe.
+    std::vector<std::string> commands() const {
+        std::vector<std::string> all = sim.frames();
+        if (!all.empty() && all.front() == "<probe>") all.erase(all.begin());
+        return all;
+    }
+    char level() const { return root.read(kBufferRoomValue).c_str()[0]; }
+
+    TempRoot root;
+    Simulator sim{root};
+    SerialObject link;
+};
+
+TEST_F(SimulatedBoard, TheProbeIsAnsweredAndAQueryGetsItsLine) {
+    EXPECT_EQ(sim.frames().at(0), "<probe>");
+    EXPECT_TRUE(link.serialCheckCode("M105").startsWith("T0:25 "));
+    EXPECT_EQ(commands(), std::vector<std::string>{"M105"});
+}
+
+TEST_F(SimulatedBoard, FlowControlFollowsTheBoardsFreeSlots) {
+    SerialObject::SendResult sent = link.sendFlowControlled("G92 E0");
+    EXPECT_EQ(sent.status, Status::Accepted);
+    EXPECT_EQ(sent.reply, "ok 8\n");
+    EXPECT_EQ(link.freeSlots(), 8);
+    EXPECT_EQ(level(), '0');
+
+    // One slot, taken by a move of half a second (10 mm from the parked head): the board is full.
+    ASSERT_EQ(sim.control("slots 1"), "ok");
+    sent = link.sendFlowControlled("G1 X190 F1200");
+    EXPECT_EQ(sent.status, Status::Accepted);
+    EXPECT_EQ(sent.reply, "ok 0\n");
+    EXPECT_EQ(link.freeSlots(), 0);
+    EXPECT_EQ(level(), '1');
+
+    // The next command waits for the line to fall, asks the count and only then goes out.
+    auto next = std::async(std::launch::async, [this] { return link.sendFlowControlled("G92 E0"); });
+    EXPECT_EQ(next.wait_for(200ms), std::future_status::timeout);
+    EXPECT_EQ(commands().back(), "G1 X190 F1200");
+    sent = next.get();
+    EXPECT_EQ(sent.status, Status::Accepted);
+    const std::vector<std::string> received = commands();
+    const std::vector<std::string> tail(received.end() - 3, received.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"G1 X190 F1200", "M117", "G92 E0"}));
+}
+
+TEST_F(SimulatedBoard, AReplyWithoutCountIsReportedAsSentWithoutCount) {
+    for (const std::string fault : {"no-number-every", "garbage-every"}) {
+        ASSERT_EQ(sim.control(fault + " 1"), "ok");
+        const SerialObject::SendResult sent = link.sendFlowControlled("M18");
+        EXPECT_EQ(sent.status, Status::NoSlotCount) << fault;
+        EXPECT_EQ(sent.reply, linktext::kNoSlotCount) << fault;
+        EXPECT_EQ(link.freeSlots(), 8) << fault;
+        EXPECT_EQ(commands().back(), "M18") << fault;
+        ASSERT_EQ(sim.control(fault + " 0"), "ok");
+    }
+}
+
+TEST_F(SimulatedBoard, AReplySlowerThanOneReadIsWaitedForWithoutResend) {
+    ASSERT_EQ(sim.control("slow-reply-ms 1500"), "ok");
+    ASSERT_EQ(sim.control("slow-reply-every 1"), "ok");
+    EXPECT_TRUE(link.serialCheckCode("M105").startsWith("T0:"));
+    EXPECT_EQ(commands(), std::vector<std::string>{"M105"});
+}
+
+// Waits out one silent read (about 12 s).
+TEST_F(SimulatedBoard, SlowOneLostReplyIsResent) {
+    ASSERT_EQ(sim.control("drop-reply-every 1"), "ok");
+    auto reply = std::async(std::launch::async, [this] { return link.serialCheckCode("M105"); });
+    ASSERT_TRUE(sim.waitForFrames(2, 2s));
+    ASSERT_EQ(sim.control("drop-reply-every 0"), "ok");
+    EXPECT_TRUE(reply.get().startsWith("T0:"));
+    EXPECT_EQ(commands(), (std::vector<std::string>{"M105", "M105"}));
+}
+
+// Waits out two silent reads (about 24 s).
+TEST_F(SimulatedBoard, SlowASilentBoardGetsOneResendThenTheLinkReopensAndWorks) {
+    ASSERT_EQ(sim.control("silent 1"), "ok");
+    const SerialObject::SendResult sent = link.sendFlowControlled("M18");
+    EXPECT_EQ(sent.status, Status::NoReply);
+    EXPECT_EQ(sent.reply, linktext::kSendFailed);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"M18", "M18"}));
+
+    ASSERT_EQ(sim.control("silent 0"), "ok");
+    EXPECT_TRUE(link.serialCheckCode("M105").startsWith("T0:"));
+    EXPECT_EQ(link.serialSendCode("M18"), "ok 8\n");
+}
+
+TEST_F(SimulatedBoard, FourThreadsAtOnceEachGetTheirOwnExchangeWhole) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 40;
+    auto code = [](int thread, int i) { return QString("G92 E%1.%2").arg(thread).arg(i, 3, 10, QChar('0')); };
+    std::vector<std::future<int>> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.push_back(std::async(std::launch::async, [this, t, code] {
+            int answered = 0;
+            for (int i = 0; i < kEach; ++i) {
+                const SerialObject::SendResult sent = link.sendFlowControlled(code(t, i));
+                answered +=
+                    sent.status == Status::Accepted && sent.reply.contains(QRegularExpression("^ok \\d+\n$"));
+            }
+            return answered;
+        }));
+    }
+    for (auto& sender : senders) EXPECT_EQ(sender.get(), kEach);
+
+    const std::vector<std::string> received = commands();
+    ASSERT_EQ(received.size(), static_cast<size_t>(kThreads * kEach));
+    std::vector<int> nextOf(kThreads, 0);
+    for (const std::string& frame : received) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("^G92 E(\\d)\\.(\\d{3})$").match(QString::fromStdString(frame));
+        ASSERT_TRUE(m.hasMatch()) << frame;
+        const int thread = m.captured(1).toInt();
+        EXPECT_EQ(m.captured(2).toInt(), nextOf.at(thread)++) << frame;
+    }
+}
+
+TEST(SimulatedBoardStartUp, GetInstanceFailsWithoutTheDeviceAndOpensOnRetry) {
+    TempRoot root;
+    EXPECT_EQ(SerialObject::getInstance(tty(), 131), nullptr);
+
+    Simulator sim(root);
+    SerialObject* link = SerialObject::getInstance(tty(), 131);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->device(), tty());
+    EXPECT_EQ(SerialObject::getInstance("", 131), link);
+    EXPECT_EQ(sim.frames(), std::vector<std::string>{"<probe>"});
+    EXPECT_EQ(link->serialSendCode("M18"), "ok 8\n");
+}
+
+}  // namespace
