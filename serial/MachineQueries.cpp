@@ -1,8 +1,8 @@
 // Machine queries and heater commands.
 #include <QDebug>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStringList>
+#include <mutex>
 
 #include "serial/SerialObject.h"
 #include "serial/TextHelpers.h"
@@ -40,7 +40,7 @@ bool idleReply(const QString& reply) {
 
 QString SerialObject::hostHeartCheckTemperature() {
     const QString reply = serialCheckCode("M105");
-    QMutexLocker lock(&m_temperatureMutex);
+    std::lock_guard<std::mutex> lock(m_temperatureMutex);
     m_temperatureReply = reply;
     if (!reply.startsWith('T')) {
         qDebug().noquote() << kModule << __func__ << "Check temperature error: " << '"' + reply + '"';
@@ -52,12 +52,12 @@ QString SerialObject::hostHeartCheckTemperature() {
 }
 
 QString SerialObject::temperatureReply() const {
-    QMutexLocker lock(&m_temperatureMutex);
+    std::lock_guard<std::mutex> lock(m_temperatureMutex);
     return m_temperatureReply;
 }
 
 QString SerialObject::platformTemp() const {
-    QMutexLocker lock(&m_textMutex);
+    std::lock_guard<std::mutex> lock(m_textMutex);
     return m_platformTemp;
 }
 
@@ -76,7 +76,7 @@ bool SerialObject::Heating(int temp) {
 
 bool SerialObject::HeatingPlatform(int temp) {
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         m_platformTemp = QString::number(temp);
     }
     const QString code = "M140 S" + QString::number(temp);
@@ -96,7 +96,7 @@ bool SerialObject::HeatingQuentaII(int temp0, int platform) {
     qDebug().noquote() << kModule << __func__ << "send temp:" << temp0 << '"' + nozzle + '"';
     const bool nozzleSent = deliverHeater(nozzle);
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         m_platformTemp = QString::number(platform);
     }
     return bedSent && nozzleSent;

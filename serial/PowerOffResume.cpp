@@ -1,7 +1,7 @@
 // Power-off resume: a job armed with the line it had reached skips the file up to there,
 // following its moves, fan and nozzle lines, then replays the position and streams on.
 #include <QDebug>
-#include <QMutexLocker>
+#include <mutex>
 
 #include "serial/GcodeLine.h"
 #include "serial/ResumeLine.h"
@@ -58,7 +58,7 @@ SerialObject::Skip SerialObject::skipForResume(std::string_view command) {
         } else if (const std::optional<std::string_view> s = gcode::textAfter(command, "S")) {
             const QString target = text(*s);
             {
-                QMutexLocker lock(&m_textMutex);
+                std::lock_guard<std::mutex> lock(m_textMutex);
                 m_printingTemp = target;
             }
             c_printNeedTemp = target.toDouble();

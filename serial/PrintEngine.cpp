@@ -1,6 +1,6 @@
 // The print engine: one job streams a file to the board, line by line, under flow control.
 #include <QDebug>
-#include <QMutexLocker>
+#include <mutex>
 
 #include "Config/Config.h"
 #include "Files/ResumePrintConfigSaveFile.h"
@@ -79,7 +79,7 @@ void SerialObject::startCleanJob() {
     m_madeAbsolute = false;
     m_streaming = false;
     m_resting = false;
-    QMutexLocker lock(&m_textMutex);
+    std::lock_guard<std::mutex> lock(m_textMutex);
     m_printingTemp = "0";
     m_nozzleTempCodePending = false;
     m_platformTempCodePending = false;
@@ -140,7 +140,7 @@ SerialObject::Outcome SerialObject::heatUp() {
         if (m_printingQuit) return Outcome::Quit;
         if (m_nozzleCurrentTemp >= c_printNeedTemp - 2) {
             {
-                QMutexLocker lock(&m_textMutex);
+                std::lock_guard<std::mutex> lock(m_textMutex);
                 m_nozzleTempCodePending = false;
                 m_platformTempCodePending = false;
             }
@@ -159,7 +159,7 @@ void SerialObject::slo_printingPreHeating() {
 SerialObject::Outcome SerialObject::preHeat() {
     QString printingTemp, platformTemp;
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         printingTemp = m_printingTemp;
         platformTemp = m_platformTemp;
     }
@@ -225,7 +225,7 @@ SerialObject::Outcome SerialObject::followNozzleTarget(std::string_view command)
     const int target = s ? static_cast<int>(s->value) : 0;
     const QString text = QString::number(target);
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         m_printingTemp = text;
     }
     c_printNeedTemp = target;
@@ -250,7 +250,7 @@ SerialObject::Outcome SerialObject::sendLine(const std::string& code) {
 SerialObject::Outcome SerialObject::sendPendingTemperatures() {
     QString nozzle, platform;
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         if (m_nozzleTempCodePending) nozzle = m_nozzleTempCode;
         if (m_platformTempCodePending) platform = m_platformTempCode;
         m_nozzleTempCodePending = m_platformTempCodePending = false;

@@ -1,6 +1,6 @@
 // The pause sequence at the engine's pause checkpoint, and the resume that ends it.
 #include <QDebug>
-#include <QMutexLocker>
+#include <mutex>
 
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "serial/GcodeLine.h"
@@ -124,7 +124,7 @@ SerialObject::Outcome SerialObject::reheatAfterPause() {
 bool SerialObject::nozzleAndBedReached() {
     QString printingTemp, platformTemp;
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         printingTemp = m_printingTemp;
         platformTemp = m_platformTemp;
     }

@@ -1,6 +1,6 @@
 // The in-print adjustments and heater targets that the GUI thread changes while a job runs.
 #include <QDebug>
-#include <QMutexLocker>
+#include <mutex>
 
 #include "serial/GcodeLine.h"
 #include "serial/SerialObject.h"
@@ -10,12 +10,12 @@ constexpr char kModule[] = "serial/PrintingAdjust";
 }
 
 void SerialObject::getPrintingAdjust(PrintingAdjust& out) {
-    QMutexLocker lock(&m_adjustMutex);
+    std::lock_guard<std::mutex> lock(m_adjustMutex);
     out = m_adjust;
 }
 
 void SerialObject::setPrintingAdjust(PrintingAdjust value) {
-    QMutexLocker lock(&m_adjustMutex);
+    std::lock_guard<std::mutex> lock(m_adjustMutex);
     m_adjust = value;
 }
 
@@ -29,7 +29,7 @@ void SerialObject::printingAdjustNozzleTemp(int temp) {
     c_printNeedTemp = temp;
     const QString code = "M104 S" + QString::number(temp) + " T0";
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         m_printingTemp = QString::fromStdString(gcode::formatNumber(temp));
         m_nozzleTempCode = code;
     }
@@ -42,7 +42,7 @@ void SerialObject::printingAdjustPlatformTemp(int temp) {
     adjustedPlatformTemp = temp;
     const QString code = "M140 S" + QString::number(temp);
     {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         m_platformTemp = QString::number(temp);
         m_platformTempCode = code;
     }
@@ -55,7 +55,7 @@ void SerialObject::printingAdjustPlatformTemp(int temp) {
 void SerialObject::routeTemperature(Heater heater, const QString& code) {
     const bool paused = m_printingPause || m_resting;
     if (m_streaming && !paused) {
-        QMutexLocker lock(&m_textMutex);
+        std::lock_guard<std::mutex> lock(m_textMutex);
         (heater == Heater::Nozzle ? m_nozzleTempCodePending : m_platformTempCodePending) = true;
         qDebug().noquote() << kModule << __func__ << "printing" << '"' + code + '"';
         return;

@@ -229,7 +229,7 @@ private:
     void wake();
 
     PrintingAdjust m_adjust;
-    mutable QMutex m_adjustMutex;
+    mutable std::mutex m_adjustMutex;
 
     std::atomic<bool> m_printingPause{false};
     std::atomic<bool> m_printingQuit{false};
@@ -240,7 +240,7 @@ private:
     std::atomic<double> c_printNeedTemp{220.0};
 
     // Texts the GUI thread writes and the print thread reads, under m_textMutex.
-    mutable QMutex m_textMutex;
+    mutable std::mutex m_textMutex;
     QString m_printingTemp = "0";
     QString m_platformTemp;
     QString m_nozzleTempCode, m_platformTempCode;
@@ -257,7 +257,7 @@ private:
     QString m_setX, m_setY, m_setZ, m_setE;
     bool m_madeAbsolute = false;  // a pause switched a relative job to G90
 
-    mutable QMutex m_temperatureMutex;
+    mutable std::mutex m_temperatureMutex;
     QString m_temperatureReply;
     std::atomic<int> m_nozzleCurrentTemp{0};
     std::atomic<int> m_platformCurrentTemp{0};
