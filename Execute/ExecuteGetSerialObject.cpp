@@ -1,0 +1,64 @@
+#include "Execute/ExecuteGetSerialObject.h"
+
+#include <QDebug>
+#include <mutex>
+#include <stdexcept>
+
+#include "serial/SerialObject.h"
+
+namespace {
+
+constexpr char kModule[] = "Execute/ExecuteGetSerialObject";
+constexpr char16_t kInitSerialError = 0x1001;
+constexpr char16_t kInitSerialUnknownError = 0x1002;
+constexpr int kBufferRoomPin = 131;
+
+std::mutex noticeMutex;
+StartupFailureNotice& notice() {
+    static StartupFailureNotice installed;
+    return installed;
+}
+
+void tellStartupFailure(const QString& error) {
+    qCritical().noquote() << kModule << __func__ << "the motion-board link cannot be had:" << error;
+    StartupFailureNotice shown;
+    {
+        std::lock_guard<std::mutex> lock(noticeMutex);
+        shown = notice();
+    }
+    if (shown) shown(error);
+}
+
+}  // namespace
+
+void setStartupFailureNotice(StartupFailureNotice installed) {
+    std::lock_guard<std::mutex> lock(noticeMutex);
+    notice() = std::move(installed);
+}
+
+CExecuteGetSerialObject::CExecuteGetSerialObject() {
+    qCritical().noquote() << kModule << __func__;
+    try {
+        getSerialObject();
+    } catch (const std::exception& e) {
+        m_serial = nullptr;
+        tellStartupFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        m_serial = nullptr;
+        tellStartupFailure(QString(QChar(kInitSerialUnknownError)));
+    }
+}
+
+CExecuteGetSerialObject::~CExecuteGetSerialObject() {
+    qCritical().noquote() << kModule << __func__;
+}
+
+void CExecuteGetSerialObject::getSerialObject() {
+    m_serial = SerialObject::getInstance("", kBufferRoomPin);
+    if (!m_serial) throw std::runtime_error(QString(QChar(kInitSerialError)).toStdString());
+}
+
+CExecuteGetSerialObject* ExecuteGetSerialObject() {
+    static CExecuteGetSerialObject holder;
+    return &holder;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Homing against the maximum end stops: each axis approaches, backs off and approaches again,
+// its end stop polled with "M119" from single-shot timers on the GUI thread. The page that asked
+// is told through ReturnHomeListener when homing has ended.
+#include <QObject>
+#include <chrono>
+
+class SerialObject;
+
+// A page that waits for homing; called on the GUI thread.
+class ReturnHomeListener {
+public:
+    virtual void checkReturnHomeDone() = 0;
+    // An axis did not reach its end stop in time and homing stopped; nothing by default.
+    virtual void checkReturnHomeFailed() {}
+
+protected:
+    ReturnHomeListener() = default;
+    ReturnHomeListener(const ReturnHomeListener&) = default;
+    ReturnHomeListener& operator=(const ReturnHomeListener&) = default;
+    // A listener that goes away is forgotten as it goes, so it is never called after.
+    ~ReturnHomeListener();
+};
+
+class CExecuteReturnHome : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kAxisTimeLimit{60000};
+
+    // Homes through this link; the process's executor takes ExecuteGetSerialObject()->serial().
+    explicit CExecuteReturnHome(SerialObject* serial);
+    ~CExecuteReturnHome() override;
+
+    // The one listener, replacing any before; null means nobody waits, and homing under way then
+    // stops with "M112" at its next poll.
+    void setObject(ReturnHomeListener* listener);
+    // Starts homing from the Z axis (Z alone, or then X and Y) and returns at once. A homing
+    // under way is replaced, never run beside.
+    void returnHome(bool zOnly);
+    bool homing() const { return m_homing; }
+    // How long one approach may take before homing gives up.
+    void setAxisTimeLimit(std::chrono::milliseconds limit) { m_axisTimeLimit = limit; }
+
+    // Forgets the listener wherever an executor holds it.
+    static void forget(const ReturnHomeListener* listener);
+
+public slots:
+    void zReturnHome();
+    void xReturnHome();
+    void yReturnHome();
+    void checkZTrigger();
+    void checkXTrigger();
+    void checkYTrigger();
+
+private:
+    enum Axis { kZ, kX, kY };
+    struct Plan;
+    static const Plan& planOf(Axis axis);
+
+    void startAxis(Axis axis);
+    void check(Axis axis);
+    void pollAgain(Axis axis);
+    void afterSecondHit(Axis axis);
+    void stop();
+    bool& bounced(Axis axis);
+
+    ReturnHomeListener* m_listener = nullptr;
+    SerialObject* m_serial;
+    bool zOnly = false;
+    bool xBounced = false, yBounced = false, zBounced = false;
+    bool m_homing = false;
+    unsigned m_chain = 0;  // one number per returnHome: timers of a replaced homing do nothing
+    std::chrono::steady_clock::time_point m_approachStarted;
+    std::chrono::milliseconds m_axisTimeLimit = kAxisTimeLimit;
+};
+
+// The process's executor, made on first use.
+CExecuteReturnHome* ExecuteReturnHome();

@@ -1,0 +1,182 @@
+// The print engine streaming a sliced file to the simulated board: lines per second against what
+// the wire allows with one line in flight, CPU per line and the memory the job adds, with
+// power-off resume on and off. The file comes from scripts/make-bench-gcode.py (the sliced cube
+// stacked up, feed rates scaled so that the board's motion does not hold the stream up).
+//
+//   engine_bench                     paced runs of PRINTER_BENCH_LINES lines (default 10000),
+//                                    unpaced runs of 100000 lines
+#include "tests/support/Simulator.h"
+// (first: its options name a member that Qt's keyword macro would swallow)
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QObject>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Config/Config.h"
+#include "serial/SerialObject.h"
+#include "tests/support/TempRoot.h"
+#include "tools/ProcessRunner.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kByteSeconds = 10.0 / 115200;  // 8N1
+constexpr int kFeedScale = 100000;
+
+testsupport::TempRoot* benchRoot = nullptr;
+
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Samples the resident size while a job runs; the most it grew.
+class MemoryWatch {
+public:
+    MemoryWatch() : start_(residentKb()), peak_(start_) {
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                peak_ = std::max(peak_.load(), residentKb());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    long growthKb() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return peak_ - start_;
+    }
+
+private:
+    long start_;
+    std::atomic<long> peak_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+std::string makeFile(long lines) {
+    const std::string path = benchRoot->file("/data/bench-" + std::to_string(lines) + ".gcode");
+    if (std::ifstream(path).good()) return path;
+    benchRoot->mkdirs("/data");
+    const tools::ProcessResult made = tools::runProcess(
+        {"python3", std::string(PRINTER_SOURCE_DIR) + "/scripts/make-bench-gcode.py", "--lines",
+         std::to_string(lines), "--feed-scale", std::to_string(kFeedScale), "--out", path});
+    if (!made.ok()) throw std::runtime_error("make-bench-gcode.py failed");
+    return path;
+}
+
+// Wire time of the frames the board got (frame plus its reply) and how many were file lines.
+struct Wire {
+    double seconds = 0;
+    long lines = 0;
+    long slotQueries = 0;  // "M117": the board had no free slot
+};
+
+Wire wireOf(const std::vector<std::string>& frames) {
+    Wire wire;
+    for (const std::string& frame : frames) {
+        if (frame == "<probe>") continue;
+        const bool poll = frame == "M105" || frame == "M117";
+        if (frame == "M117") ++wire.slotQueries;
+        const double reply = frame == "M105" ? 18 : 5;  // "T0:215 /215 B:25 /0", "ok 7"
+        if (!poll) {
+            wire.seconds += (frame.size() + 3 + reply) * kByteSeconds;
+            ++wire.lines;
+        }
+    }
+    return wire;
+}
+
+void streamJob(benchmark::State& state) {
+    const long lines = state.range(0);
+    const bool paced = state.range(1) != 0;
+    const bool resume = state.range(2) != 0;
+    const std::string path = makeFile(lines);
+    getConfigFile()->configFile()->setPowerOffResumePrintStatus(resume);
+
+    double streamSeconds = 0, cpu = 0;
+    long rssGrowth = 0;
+    Wire wire;
+    for (auto _ : state) {
+        testsupport::SimulatorOptions options{8, paced, 0, 215, 25, true, {}};
+        testsupport::Simulator sim(*benchRoot, options);
+        SerialObject link;
+        if (!link.openLink(QString::fromStdString(sim.ttyPath()), 131)) {
+            state.SkipWithError("no link to the simulator");
+            return;
+        }
+        link.HeatingQuentaII(215, 0);
+        const std::size_t before = sim.frames().size();
+        Clock::time_point started, ended;
+        QObject::connect(&link, &SerialObject::printStart, [&] { started = Clock::now(); });
+        QObject::connect(&link, &SerialObject::printOver, [&] { ended = Clock::now(); });
+
+        MemoryWatch memory;
+        const double cpuBefore = cpuSeconds();
+        link.serialPrint(QString::fromStdString(path));
+        cpu = cpuSeconds() - cpuBefore;
+        rssGrowth = memory.growthKb();
+
+        streamSeconds = std::chrono::duration<double>(ended - started).count();
+        const std::vector<std::string> frames = sim.frames();
+        wire = wireOf(std::vector<std::string>(frames.begin() + static_cast<long>(before), frames.end()));
+        state.SetIterationTime(streamSeconds);
+    }
+    const double rate = wire.lines / streamSeconds;
+    state.counters["lines"] = static_cast<double>(wire.lines);
+    state.counters["lines_per_s"] = rate;
+    state.counters["cpu_us_per_line"] = cpu / wire.lines * 1e6;
+    state.counters["rss_growth_kB"] = static_cast<double>(rssGrowth);
+    state.counters["slot_queries"] = static_cast<double>(wire.slotQueries);
+    if (paced) {
+        const double bound = wire.lines / wire.seconds;
+        state.counters["wire_bound_lines_per_s"] = bound;
+        state.counters["of_bound"] = rate / bound;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testsupport::TempRoot root;
+    benchRoot = &root;
+    const char* configured = std::getenv("PRINTER_BENCH_LINES");
+    const long pacedLines = configured ? std::atol(configured) : 10000;
+    for (const char* name : {"resume_on", "resume_off"}) {
+        const long resume = std::string(name) == "resume_on";
+        benchmark::RegisterBenchmark((std::string("paced/") + name).c_str(), streamJob)
+            ->Args({pacedLines, 1, resume})
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark((std::string("unpaced/") + name).c_str(), streamJob)
+            ->Args({100000, 0, resume})
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

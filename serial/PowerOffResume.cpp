@@ -1,0 +1,112 @@
+// Power-off resume: a job armed with the line it had reached skips the file up to there,
+// following its moves, fan and nozzle lines, then replays the position and streams on.
+#include <QDebug>
+#include <mutex>
+
+#include "serial/GcodeLine.h"
+#include "serial/ResumeLine.h"
+#include "serial/SerialObject.h"
+
+namespace {
+
+constexpr char kModule[] = "serial/PowerOffResume";
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+QString number(double value) {
+    return QString::fromStdString(gcode::formatNumber(value));
+}
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<int>(view.size()));
+}
+
+}  // namespace
+
+void SerialObject::setPoweroffResumePrint(int line) {
+    qCritical().noquote() << kModule << __func__ << "resumeSaveLine: " << line;
+    m_resumeSaveLine = line;
+    m_powerOffResume = true;
+}
+
+void SerialObject::setPoweroffCancelPrint() {
+    m_powerOffResume = false;
+    m_resumeSaveLine = 0;
+}
+
+SerialObject::Skip SerialObject::skipForResume(std::string_view command) {
+    // The line where streaming goes on is followed by the pipeline itself, after the replay:
+    // the replay puts the head where that line starts.
+    if (resume::isResumePoint(command, m_row, m_resumeSaveLine)) {
+        switch (replayResumePoint()) {
+            case Outcome::Done:
+                return Skip::ResumeHere;
+            case Outcome::Quit:
+                return Skip::Quit;
+            case Outcome::Failed:
+                return Skip::Failed;
+        }
+    }
+    if (command.size() <= gcode::kMaxCommandLength) m_moves.follow(command);
+    QString code;
+    if (contains(command, "M106")) code = text(command);
+    if (contains(command, "M104") && contains(command, "T0")) {
+        if (nozzleTempAdjusted) {
+            code = "M104 S" + QString::number(adjustedNozzleTemp) + " T0";
+        } else if (const std::optional<std::string_view> s = gcode::textAfter(command, "S")) {
+            const QString target = text(*s);
+            {
+                std::lock_guard<std::mutex> lock(m_textMutex);
+                m_printingTemp = target;
+            }
+            c_printNeedTemp = target.toDouble();
+            code = "M104 S" + target + " T0";
+        }
+    }
+    if (code.isEmpty()) return Skip::Skipped;
+    switch (deliver(code, nullptr, true)) {
+        case Outcome::Done:
+            return Skip::Skipped;
+        case Outcome::Quit:
+            return Skip::Quit;
+        case Outcome::Failed:
+            break;
+    }
+    return Skip::Failed;
+}
+
+SerialObject::Outcome SerialObject::replayResumePoint() {
+    m_powerOffResume = false;
+    m_resumeSaveLine = 0;
+    const QString feed = " F" + number(m_moves.lastF());
+    const double e = m_moves.fileE();
+    auto saved = [&](const char* move, const MoveRewriter::Axis& axis) {
+        return axis.known ? move + QString::fromStdString(axis.text) + feed : QString();
+    };
+    m_setX = saved("G1 X", m_moves.x());
+    m_setY = saved("G1 Y", m_moves.y());
+    m_setZ = saved("G1 Z", m_moves.fileZ());
+    m_setE = "G92 E" + number(e);
+    qDebug().noquote() << kModule << __func__ << "X: " << m_setX << "Y: " << m_setY << "Z: " << m_setZ
+                       << "E: " << m_setE;
+
+    QStringList codes{m_setE, "G1 E" + number(e - 3) + " F2000"};
+    if (m_moves.fileZ().known) codes << "G1 Z" + number(m_moves.fileZ().value + 5) + " F300";
+    for (const QString& move : {m_setX, m_setY, m_setZ})
+        if (!move.isEmpty()) codes << move;
+    // The next extrusion gives 8 mm more than the file asks: 3 refill the retraction.
+    codes << "G92 E" + number(e - 8);
+    // The board starts absolute; a job in relative mode gets its modes back.
+    if (m_moves.relativeMoves()) codes << "G91";
+    if (m_moves.relativeMoves() && !m_moves.relativeExtrusion()) codes << "M82";
+    if (!m_moves.relativeMoves() && m_moves.relativeExtrusion()) codes << "M83";
+    for (const QString& code : codes) {
+        const Outcome sent = deliver(code, nullptr, true);
+        if (sent != Outcome::Done) return sent;
+    }
+    m_moves.alignExtruder();
+    if (m_moves.fileZ().known) m_moves.setBoardZ(m_moves.fileZ().value);
+    return Outcome::Done;
+}

@@ -1,0 +1,174 @@
+// The pause sequence at the engine's pause checkpoint, and the resume that ends it.
+#include <QDebug>
+#include <mutex>
+
+#include "Files/ResumePrintConfigSaveFile.h"
+#include "serial/GcodeLine.h"
+#include "serial/SerialObject.h"
+
+namespace {
+
+using gcode::formatNumber;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kModule[] = "serial/PrintPause";
+constexpr auto kPausePoll = std::chrono::seconds(1);
+
+QString number(double value) {
+    return QString::fromStdString(formatNumber(value));
+}
+
+// A field of the "M114" reply: after its label up to the next blank or the end.
+QString positionField(const QString& reply, const char* label) {
+    const std::string text = reply.toStdString();
+    const std::optional<std::string_view> value = gcode::textAfter(text, label);
+    return value ? QString::fromStdString(std::string(*value)).trimmed() : QString();
+}
+
+}  // namespace
+
+void SerialObject::slo_printingPause() {
+    m_printingPause = true;
+    wake();
+}
+
+void SerialObject::slo_printingContinue() {
+    m_printingPause = false;
+    wake();
+}
+
+SerialObject::Outcome SerialObject::pauseSequence() {
+    qDebug().noquote() << kModule << __func__ << " m_printingPause ";
+    m_resting = true;
+    FILESNAMESPACE::ResumePrintConfigSaveFile()->flush();
+    Outcome outcome = parkForPause();
+    if (outcome == Outcome::Done) {
+        emit printPause();
+        while (m_printingPause && !m_printingQuit) sleepUnlessQuit(kPausePoll);
+        outcome = m_printingQuit ? Outcome::Quit : reheatAfterPause();
+    }
+    m_resting = false;
+    return outcome;
+}
+
+// Saves where the job stands, retracts, lifts, waits for the motion to end and switches the
+// heaters off. The position saved is where the moves sent so far end; the board's own report is
+// taken only for an axis the job has not placed, since moves may still be queued when it answers.
+SerialObject::Outcome SerialObject::parkForPause() {
+    const QString position = serialCheckCode("M114");
+    const QString xText = positionField(position, "X:");
+    const QString yText = positionField(position, "Y:");
+    const double reportedZ = static_cast<float>(positionField(position, "Z:").toDouble());
+    const int a = position.lastIndexOf('A');
+    if (a >= 0) qDebug().noquote() << kModule << __func__ << "E pause at: " << position.mid(a + 2).trimmed();
+
+    const QString feed = " F" + number(m_moves.lastF());
+    const double z = m_moves.boardZ().known ? m_moves.boardZ().value : reportedZ;
+    const double e = m_moves.boardE();
+    m_setE = "G92 E" + number(e);
+    m_setX = "G1 X" + (m_moves.x().known ? QString::fromStdString(m_moves.x().text) : xText) + feed;
+    m_setY = "G1 Y" + (m_moves.y().known ? QString::fromStdString(m_moves.y().text) : yText) + feed;
+    m_setZ =
+        "G1 Z" + (m_moves.boardZ().known ? QString::fromStdString(m_moves.boardZ().text) : number(z)) + feed;
+    qDebug().noquote() << kModule << __func__ << "record m_setX :" << m_setX << "record m_setY :" << m_setY
+                       << "record m_setZ :" << m_setZ << "record m_setE :" << m_setE;
+
+    // The pause moves are absolute; a job in relative mode gets its modes back after the resume.
+    m_madeAbsolute = m_moves.relativeMoves() || m_moves.relativeExtrusion();
+    for (const QString& code :
+         {m_madeAbsolute ? QString("G90") : QString(), "G1 E" + number(e - 3) + " F2000",
+          "G1 Z" + number(static_cast<float>(static_cast<float>(z) + 3.0f))}) {
+        if (code.isEmpty()) continue;
+        const Outcome sent = deliver(code, nullptr, true);
+        if (sent != Outcome::Done) return sent;
+    }
+
+    qDebug().noquote() << kModule << __func__ << "printing pause";
+    const Outcome waited = waitForMotionEnd();
+    if (waited != Outcome::Done) return waited;
+    for (const char* code : {"M104 S0 T0", "M140 S0"})
+        if (deliver(code) != Outcome::Done) return Outcome::Failed;
+    return Outcome::Done;
+}
+
+SerialObject::Outcome SerialObject::waitForMotionEnd() {
+    const auto limit = Clock::now() + std::chrono::milliseconds(m_motionWaitMs.load());
+    while (isMoving()) {
+        if (sleepUnlessQuit(kPausePoll)) return Outcome::Quit;
+        if (Clock::now() >= limit) {
+            qWarning().noquote() << kModule << __func__ << "the board still reports motion; going on";
+            break;
+        }
+    }
+    return Outcome::Done;
+}
+
+SerialObject::Outcome SerialObject::reheatAfterPause() {
+    const Outcome heating = preHeat();
+    if (heating != Outcome::Done) return heating;
+    for (;;) {
+        hostHeartCheckTemperature();
+        if (m_printingQuit) return Outcome::Quit;
+        if (nozzleAndBedReached()) break;
+        if (sleepUnlessQuit(kPausePoll)) return Outcome::Quit;
+    }
+    qDebug().noquote() << kModule << __func__ << "Print Resume";
+    Outcome outcome = replaySavedPosition();
+    if (outcome == Outcome::Done) outcome = restoreModes();
+    if (outcome != Outcome::Done) return outcome;
+    emit printResume();
+    m_printingPause = false;
+    return Outcome::Done;
+}
+
+bool SerialObject::nozzleAndBedReached() {
+    QString printingTemp, platformTemp;
+    {
+        std::lock_guard<std::mutex> lock(m_textMutex);
+        printingTemp = m_printingTemp;
+        platformTemp = m_platformTemp;
+    }
+    const double fileTarget = printingTemp.toDouble();
+    const double need = c_printNeedTemp;
+    const int nozzle = m_nozzleCurrentTemp;
+    const bool nozzleReached =
+        fileTarget > need ? nozzle >= static_cast<int>(fileTarget) - 2 : nozzle >= need - 2;
+    const int bedTarget = platformTemp.trimmed().toInt();
+    const bool bedReached = bedTarget < 1 || m_platformCurrentTemp >= bedTarget - 2;
+    return nozzleReached && bedReached;
+}
+
+void SerialObject::slo_setXYZAFromPause() {
+    replaySavedPosition();
+}
+
+SerialObject::Outcome SerialObject::replaySavedPosition() {
+    const struct {
+        const char* log;
+        const QString& code;
+    } replay[] = {{"return x from serialObject: ", m_setX},
+                  {"return y from serialObject: ", m_setY},
+                  {"return z from serialObject: ", m_setZ},
+                  {"reset A from serialObject:", m_setE}};
+    for (const auto& step : replay) {
+        if (step.code.isEmpty()) continue;  // never saved in this job
+        qDebug().noquote() << kModule << __func__ << step.log << '"' + step.code + '"';
+        const Outcome sent = deliver(step.code, nullptr, true);
+        if (sent != Outcome::Done) return sent;
+    }
+    return Outcome::Done;
+}
+
+SerialObject::Outcome SerialObject::restoreModes() {
+    if (!m_madeAbsolute) return Outcome::Done;
+    m_madeAbsolute = false;
+    QStringList codes;
+    if (m_moves.relativeMoves()) codes << "G91";
+    if (m_moves.relativeMoves() && !m_moves.relativeExtrusion()) codes << "M82";
+    if (!m_moves.relativeMoves() && m_moves.relativeExtrusion()) codes << "M83";
+    for (const QString& code : codes) {
+        const Outcome sent = deliver(code, nullptr, true);
+        if (sent != Outcome::Done) return sent;
+    }
+    return Outcome::Done;
+}

@@ -1,0 +1,65 @@
+// The in-print adjustments and heater targets that the GUI thread changes while a job runs.
+#include <QDebug>
+#include <mutex>
+
+#include "serial/GcodeLine.h"
+#include "serial/SerialObject.h"
+
+namespace {
+constexpr char kModule[] = "serial/PrintingAdjust";
+}
+
+void SerialObject::getPrintingAdjust(PrintingAdjust& out) {
+    std::lock_guard<std::mutex> lock(m_adjustMutex);
+    out = m_adjust;
+}
+
+void SerialObject::setPrintingAdjust(PrintingAdjust value) {
+    std::lock_guard<std::mutex> lock(m_adjustMutex);
+    m_adjust = value;
+}
+
+void SerialObject::resetPrintingAdjust() {
+    setPrintingAdjust(PrintingAdjust{});
+}
+
+void SerialObject::printingAdjustNozzleTemp(int temp) {
+    nozzleTempAdjusted = true;
+    adjustedNozzleTemp = temp;
+    c_printNeedTemp = temp;
+    const QString code = "M104 S" + QString::number(temp) + " T0";
+    {
+        std::lock_guard<std::mutex> lock(m_textMutex);
+        m_printingTemp = QString::fromStdString(gcode::formatNumber(temp));
+        m_nozzleTempCode = code;
+    }
+    m_nozzleTempChanged = true;
+    routeTemperature(Heater::Nozzle, code);
+}
+
+void SerialObject::printingAdjustPlatformTemp(int temp) {
+    platformTempAdjusted = true;
+    adjustedPlatformTemp = temp;
+    const QString code = "M140 S" + QString::number(temp);
+    {
+        std::lock_guard<std::mutex> lock(m_textMutex);
+        m_platformTemp = QString::number(temp);
+        m_platformTempCode = code;
+    }
+    routeTemperature(Heater::Platform, code);
+}
+
+// While lines stream, the print thread sends the command after the next line; otherwise (no
+// job yet, heating up, paused or reheating after a pause, whose wait targets the new value) at
+// once.
+void SerialObject::routeTemperature(Heater heater, const QString& code) {
+    const bool paused = m_printingPause || m_resting;
+    if (m_streaming && !paused) {
+        std::lock_guard<std::mutex> lock(m_textMutex);
+        (heater == Heater::Nozzle ? m_nozzleTempCodePending : m_platformTempCodePending) = true;
+        qDebug().noquote() << kModule << __func__ << "printing" << '"' + code + '"';
+        return;
+    }
+    qDebug().noquote() << kModule << __func__ << (m_streaming ? "pause" : "ready") << '"' + code + '"';
+    deliverHeater(code);
+}
