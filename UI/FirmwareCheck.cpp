@@ -13,6 +13,7 @@
 
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
 #include "UI/Halt.h"
 #include "UI/VersionDirectory.h"
 #include "gpio/Gpio.h"
@@ -74,7 +75,7 @@ bool boardAnswered(const QString& reply) {
 }
 
 FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) {
-    SerialObject* serial = SerialObject::getInstance("", 131);
+    SerialObject* serial = ExecuteGetSerialObject()->serial();
     for (int i = 0; i < kFirmwareChecks; ++i) {
         if (boardAnswered(serial->serialSendCode("M112"))) return FirmwareState::Runs;
     }

@@ -20,6 +20,7 @@
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/ProgressDialog.h"
 #include "Dialog/TwoButtonDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
 #include "UI/About.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
@@ -72,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     instMainWindow = this;
     initViewWindow();
 
-    serial = SerialObject::getInstance("", 131);
+    serial = ExecuteGetSerialObject()->serial();
     serial->serialSendCode("M141 T219");
     const QString endstops = serial->serialCheckCode("M119");
     {
@@ -175,6 +176,8 @@ void MainWindow::setWiFiAndHotspotHide() {
     qCritical() << kModule << __func__;
 }
 
+float MainWindow::getPrintProgressValue() { return serial ? serial->printingPersent() : 0.0f; }
+
 bool MainWindow::filamentCheckStatu() {
     const QString reply = serial->serialCheckCode("M113");
     if (reply.contains("Fail")) return true;
@@ -227,7 +230,7 @@ void MainWindow::updateStatus() {
 }
 
 void MainWindow::refreshTemperatures() {
-    const QString reply = serial->serialCheckCode("M105");
+    const QString reply = serial->hostHeartCheckTemperature();
     Temperatures t;
     // A failed query keeps the last temperatures rather than publishing 0.
     if (!parseTemperatureReply(reply, t)) return;

@@ -57,6 +57,8 @@ public:
 
     // Filament present: the "M113" answer's second word is "T", or the query failed.
     bool filamentCheckStatu();
+    // The running job's progress, 0 to 1.
+    float getPrintProgressValue();
     // 0 with ip the dotted IPv4 address of the interface, -1 with ip empty.
     int getLocalIp(std::string ifname, std::string& ip);
     void clearIpAddr();

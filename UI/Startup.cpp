@@ -15,6 +15,7 @@
 #include "Config/Config.h"
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/ResourcePaths.h"
 #include "UI/FirmwareCheck.h"
 #include "UI/Halt.h"
@@ -153,6 +154,10 @@ int printerMain(int argc, char** argv) {
     QCoreApplication::addLibraryPath(QString::fromStdString(paths::qtPluginDir()));
     if (openProcessLog(argc, argv) != 0) return -1;
 
+    setStartupFailureNotice([](const QString& error) {
+        showStartupError(error);
+        showMachineStoppage();
+    });
     runStartupStep(InitFontUnknownError, [&app] { initFont(app); });
     if (!runStartupStep(InitSerialUnknownError, initSerialAndMachine)) {
         // Nothing can work without the board: the message stays until the printer is restarted.
