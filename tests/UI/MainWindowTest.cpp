@@ -1,9 +1,5 @@
 // The main window against the simulated board: the status bar, the once-a-second refresh (driven
 // directly), the shared state and the tabs.
-// clang-format off
-// Before any Qt header: the fixture has a member named like the Qt keyword macro "slots".
-#include "tests/support/Simulator.h"
-// clang-format on
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,6 +24,7 @@
 #include "UI/Setting.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
+#include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
 

@@ -1,10 +1,6 @@
 // Pictures for review: every screen of the shell rendered offscreen at 480 x 272 into
 // <build>/screens/, the home screen once per language, with a check that no text overflows the
 // widget that shows it.
-// clang-format off
-// Before any Qt header: the fixture has a member named like the Qt keyword macro "slots".
-#include "tests/support/Simulator.h"
-// clang-format on
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,6 +27,7 @@
 #include "UI/StartupErrors.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
+#include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
 

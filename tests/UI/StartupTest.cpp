@@ -1,9 +1,5 @@
 // Start-up against the simulated board: the frames a healthy board receives, the firmware repair
 // for a board whose firmware does not run, and a link that cannot be opened.
-// clang-format off
-// Before any Qt header: the fixture has a member named like the Qt keyword macro "slots".
-#include "tests/support/Simulator.h"
-// clang-format on
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +20,7 @@
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
 

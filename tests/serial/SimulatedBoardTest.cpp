@@ -15,8 +15,6 @@
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
 
-// Qt's keyword macro "slots" would swallow the simulator options' member of that name.
-#undef slots
 #include "tests/support/Simulator.h"
 
 namespace {

@@ -56,7 +56,7 @@ TEST(SimQueue, FreeSlotsFallAsMovesQueueAndRiseAsTheyFinish) {
 TEST(SimQueue, BufferLineReadsOneWhileFullAndZeroOnceASlotFrees) {
     TempRoot root;
     SimulatorOptions options;
-    options.slots = 2;
+    options.slotCount = 2;
     Simulator sim(root, options);
     BufferLine line;
     TtyClient tty(sim.ttyPath());
@@ -74,7 +74,7 @@ TEST(SimQueue, BufferLineReadsOneWhileFullAndZeroOnceASlotFrees) {
 TEST(SimQueue, StopEmptiesTheQueueAndFreesTheLine) {
     TempRoot root;
     SimulatorOptions options;
-    options.slots = 2;
+    options.slotCount = 2;
     Simulator sim(root, options);
     BufferLine line;
     TtyClient tty(sim.ttyPath());
@@ -94,7 +94,7 @@ TEST(SimQueue, StopEmptiesTheQueueAndFreesTheLine) {
 TEST(SimQueue, BufferLineFileIsRewrittenInPlace) {
     TempRoot root;
     SimulatorOptions options;
-    options.slots = 1;
+    options.slotCount = 1;
     Simulator sim(root, options);
     struct stat before {};
     ASSERT_EQ(::stat((paths::gpioDir() + "/gpio131/value").c_str(), &before), 0);

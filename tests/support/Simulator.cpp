@@ -33,7 +33,7 @@ std::vector<std::string> commandLine(const std::string& root, const SimulatorOpt
                                      "--root",
                                      root,
                                      "--slots",
-                                     std::to_string(o.slots),
+                                     std::to_string(o.slotCount),
                                      "--latency-us",
                                      std::to_string(o.latencyUs),
                                      "--nozzle",

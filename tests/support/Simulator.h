@@ -13,7 +13,7 @@
 namespace testsupport {
 
 struct SimulatorOptions {
-    int slots = 8;
+    int slotCount = 8;
     bool paced = false;
     int latencyUs = 0;
     int nozzle = 25;
