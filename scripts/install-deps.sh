@@ -11,6 +11,8 @@ packages=(
   fonts-wqy-microhei
   iproute2 openssl
 )
+# "--run": also what the run command needs to show the screen without a display.
+[ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc)
 
 missing=()
 for p in "${packages[@]}"; do

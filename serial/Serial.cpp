@@ -1,6 +1,8 @@
 #include "serial/Serial.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 #include <signal.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -138,6 +140,14 @@ int Serial::tcflush() {
         return -1;
     }
     return 0;
+}
+
+void Serial::waitUntilAnswered(int timeoutMs) {
+    if (m_fd < 0) return;
+    ::tcdrain(m_fd);
+    pollfd readable{m_fd, POLLIN, 0};
+    while (::poll(&readable, 1, timeoutMs) < 0 && errno == EINTR) {
+    }
 }
 
 int Serial::writeProbe() {

@@ -31,6 +31,9 @@ public:
     int recv(std::string& reply);
     // Discards pending input and output.
     int tcflush();
+    // Waits until what was written has left the port and the board has started to answer, at most
+    // timeoutMs: frames written without reading must not be discarded by the next flush.
+    void waitUntilAnswered(int timeoutMs);
     std::string& errmsg() { return m_error; }
     // Sends 0x41 up to three times and waits for 0x06: 0 on acknowledgement, -1 otherwise.
     int dumpBoot();

@@ -27,6 +27,7 @@ constexpr int kGpioMutexWaitMs = 60000;
 constexpr int kMaxBufferPolls = 20000;  // of 10 ms each: about 200 s
 constexpr auto kPollPeriod = std::chrono::milliseconds(10);
 constexpr char16_t kInitSerialUnknownError = 0x1002;
+constexpr int kLinkTestAnswerWaitMs = 100;
 
 // The board is given a moment between frame and read. A 1 µs sleep would cost the thread's timer
 // slack (some 50 µs), so the moment is waited out instead.
@@ -115,6 +116,8 @@ void SerialObject::serialSendTest() {
     Serial* serial = m_serial.load();
     if (!serial) return;
     for (int i = 0; i < 3; ++i) serial->send("M103");
+    // The next exchange flushes both directions; on a UART that would cut frames still in flight.
+    serial->waitUntilAnswered(kLinkTestAnswerWaitMs);
 }
 
 SerialObject::Exchange SerialObject::exchange(const std::string& cmd) {

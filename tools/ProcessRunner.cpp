@@ -51,7 +51,9 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     if (argv.empty()) return result;
 
     std::string program = argv[0];
-    if (!program.empty() && program[0] == '/') program = paths::resolve(program);
+    const std::string root = paths::root();
+    if (!program.empty() && program[0] == '/' && (root.empty() || !paths::isUnder(program, root)))
+        program = paths::resolve(program);
 
     std::vector<char*> args;
     args.reserve(argv.size() + 1);

@@ -25,7 +25,7 @@ struct ProcessResult {
 };
 
 // Runs argv[0] with the arguments argv[1..]. A bare name is looked up on PATH; an absolute
-// name is a fixed path of the system and is resolved under PRINTER_ROOT.
+// name is a fixed path of the system and is resolved under PRINTER_ROOT, unless it already is.
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
 
 }  // namespace tools

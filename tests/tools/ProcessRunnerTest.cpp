@@ -61,4 +61,6 @@ TEST(ProcessRunner, AbsoluteToolPathsResolveUnderTheRoot) {
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.output, "scan result");
     EXPECT_EQ(testsupport::fakeToolCalls(root, "/sbin/iwlist"), std::vector<std::string>{"wlan0 scan"});
+    // A path that was resolved already is not resolved twice.
+    EXPECT_TRUE(tools::runProcess({root.file("/sbin/iwlist"), "wlan0"}).ok());
 }

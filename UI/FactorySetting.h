@@ -1,0 +1,19 @@
+#pragma once
+#include <QDialog>
+
+class QTranslator;
+
+// The factory reset page.
+class FactorySetting : public QDialog {
+    Q_OBJECT
+public:
+    explicit FactorySetting(QWidget* parent = nullptr);
+    ~FactorySetting() override;
+
+    // The open page, null when none; cleared by the destructor.
+    static FactorySetting* instFactorySetting;
+
+signals:
+    // The interface language was reloaded.
+    void translatorChanged();
+};

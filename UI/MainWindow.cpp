@@ -1,0 +1,406 @@
+#include "UI/MainWindow.h"
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QMutexLocker>
+#include <QPalette>
+#include <QPixmap>
+#include <QTimer>
+#include <QtDebug>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "Config/Config.h"
+#include "Dialog/NoButtonDialog.h"
+#include "Dialog/OneButtonDialog.h"
+#include "Dialog/ProgressDialog.h"
+#include "Dialog/TwoButtonDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
+#include "UI/About.h"
+#include "UI/BuildPrint.h"
+#include "UI/Control.h"
+#include "UI/Manual.h"
+#include "UI/Page.h"
+#include "UI/Preheat.h"
+#include "UI/Setting.h"
+#include "UI/StatusReplies.h"
+#include "UI/VersionDirectory.h"
+#include "UpdateManager/UpdateManager.h"
+#include "serial/SerialObject.h"
+#include "tools/Paths.h"
+#include "ui_MainWindow.h"
+#include "wifi/Wifi.h"
+#include "wifiDevice/myServer.h"
+
+MainWindow* MainWindow::instMainWindow = nullptr;
+std::atomic<int> MainWindow::machineConnectState{1};
+
+namespace {
+
+const char* const kModule = "UI/mainwindow";
+const char* const kWlan = "wlan0";
+const char* const kHotspotAddress = "10.10.100.254";
+constexpr int kStatusPeriodMs = 1000;
+constexpr int kHotAbove = 60;
+constexpr int kStatusIconSize = 40;
+const QString kPressedTabStyle = "border: 0px;color:#C2172D;font:18px";
+const QString kReleasedTabStyle = "border: 0px;color:#222222;font:18px";
+
+void pressTab(QToolButton* tab, const QString& icon, bool pressed) {
+    page::setButtonIcon(tab, pressed ? icon + "_c" : icon);
+    tab->setStyleSheet(pressed ? kPressedTabStyle : kReleasedTabStyle);
+}
+
+// Closes an open dialog or page and forgets it; it deletes itself when the event loop next runs.
+template <typename T>
+void closeAndForget(T*& instance) {
+    if (!instance) return;
+    instance->close();
+    instance = nullptr;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow) {
+    qCritical() << kModule << __func__;
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    instMainWindow = this;
+    initViewWindow();
+
+    serial = ExecuteGetSerialObject()->serial();
+    serial->serialSendCode("M141 T219");
+    const QString endstops = serial->serialCheckCode("M119");
+    {
+        QMutexLocker lock(&textMutex);
+        endstopTextFromReply(endstops, endstopText);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+
+    wifiController = new WIFINAMESPACE::Wifi(paths::iwlistTool(), kWlan, nullptr);
+    updateManager = new UpdateManager;
+    machineConnectState = 1;
+    statusTimer = new QTimer(this);
+    slicerServer = new myServer;
+
+    serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
+    artMachine();
+}
+
+MainWindow::~MainWindow() {
+    qCritical() << kModule << __func__;
+    delete ui;
+}
+
+void MainWindow::initViewWindow() {
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(ICON_PATH + "bg1.png")));
+    setPalette(palette);
+    usbMounted = false;
+    ui->nozzle_status->show();
+    ui->platform_status->show();
+    ui->upan_status->hide();
+    ui->wifi_status->hide();
+}
+
+void MainWindow::artMachine() {
+    qCritical() << kModule << __func__;
+    connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
+    statusTimer->start(kStatusPeriodMs);
+}
+
+void MainWindow::cancelUpdateStatus() {
+    qCritical() << kModule << __func__;
+    statusTimer->stop();
+    disconnect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
+}
+
+void MainWindow::initView() {
+    ui->showBuild->setText(tr("Build"));
+    ui->showTool->setText(tr("Settings"));
+    ui->showControl->setText(tr("Control"));
+    ui->showInfo->setText(tr("Info"));
+}
+
+int MainWindow::getCurrentExtruderTemp() {
+    QMutexLocker lock(&temperatureMutex);
+    return nozzleTemp;
+}
+
+int MainWindow::getTargetExtruderTemp() {
+    QMutexLocker lock(&temperatureMutex);
+    return nozzleTargetTemp;
+}
+
+int MainWindow::getCurrentPlatformTemp() {
+    QMutexLocker lock(&temperatureMutex);
+    return platformTemp;
+}
+
+int MainWindow::getTargetPlatformTemp() {
+    QMutexLocker lock(&temperatureMutex);
+    return platformTargetTemp;
+}
+
+bool MainWindow::getNetworkConnectedStatus() {
+    QMutexLocker lock(&networkConnectedMutex);
+    return networkConnected;
+}
+
+QString MainWindow::getWlanIpAddress() {
+    QMutexLocker lock(&textMutex);
+    return wlanIpAddress;
+}
+
+QString MainWindow::getEndstopText() {
+    QMutexLocker lock(&textMutex);
+    return endstopText;
+}
+
+void MainWindow::clearIpAddr() {
+    qCritical() << kModule << __func__;
+    setWlanIpAddress(QString());
+}
+
+void MainWindow::setWlanIpAddress(const QString& address) {
+    QMutexLocker lock(&textMutex);
+    wlanIpAddress = address;
+}
+
+void MainWindow::setWiFiAndHotspotHide() {
+    qCritical() << kModule << __func__;
+}
+
+float MainWindow::getPrintProgressValue() { return serial ? serial->printingPersent() : 0.0f; }
+
+bool MainWindow::filamentCheckStatu() {
+    const QString reply = serial->serialCheckCode("M113");
+    if (reply.contains("Fail")) return true;
+    return reply.split(' ').value(1).trimmed() == "T";
+}
+
+int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
+    ip.clear();
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) {
+        printf("socket error\n");
+        return -1;
+    }
+    struct ifreq request {};
+    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
+    if (::ioctl(fd, SIOCGIFADDR, &request) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&request.ifr_addr)->sin_addr);
+    ::close(fd);
+    return 0;
+}
+
+void MainWindow::clearAgoState() {
+    qCritical() << kModule << __func__;
+    closeAndForget(NoButtonDialog::instNoButtonDialog);
+    closeAndForget(OneButtonDialog::instOneButtonDialog);
+    closeAndForget(ProgressDialog::instProgressDialog);
+    closeAndForget(TwoButtonDialog::instTwoButtonDialog);
+    closeAndForget(Preheat::instPreheat);
+    closeAndForget(About::instAbout);
+    closeAndForget(Manual::instManual);
+}
+
+QString MainWindow::getLatestVersionNumber(QString& dir) {
+    return newestVersionName(dir);
+}
+
+void MainWindow::updateStatus() {
+    refreshTemperatures();
+    refreshEndstopText();
+    showTemperatureIcons();
+    countFilament();
+    refreshNetworkState();
+    trackAddress();
+    showUsbIcon();
+    ui->upan_status->move(ui->wifi_status->isHidden() ? 280 : 240, 0);
+    update();
+}
+
+void MainWindow::refreshTemperatures() {
+    const QString reply = serial->hostHeartCheckTemperature();
+    Temperatures t;
+    // A failed query keeps the last temperatures rather than publishing 0.
+    if (!parseTemperatureReply(reply, t)) return;
+    QMutexLocker lock(&temperatureMutex);
+    nozzleTargetTemp = t.nozzleTarget;
+    nozzleTemp = t.nozzle;
+    platformTemp = t.platform;
+    platformTargetTemp = t.platformTarget;
+}
+
+void MainWindow::refreshEndstopText() {
+    if (machineConnectState != 0) return;
+    const QString reply = serial->serialCheckCode("M119");
+    QMutexLocker lock(&textMutex);
+    endstopTextFromReply(reply, endstopText);
+}
+
+void MainWindow::showTemperatureIcons() {
+    const QSize iconSize(kStatusIconSize, kStatusIconSize);
+    const int nozzle = getCurrentExtruderTemp();
+    const int platform = getCurrentPlatformTemp();
+    ui->nozzle_status->setIconSize(iconSize);
+    page::setButtonIcon(ui->nozzle_status, nozzle > kHotAbove ? "top_Nozzle_hot" : "top_Nozzle_cool");
+    ui->nozzle_status->setText(QString::number(nozzle));
+    ui->platform_status->setIconSize(iconSize);
+    page::setButtonIcon(ui->platform_status, platform > kHotAbove ? "top_Platform_hot" : "top_Platform_cool");
+    ui->platform_status->setText(QString::number(platform));
+}
+
+void MainWindow::countFilament() {
+    if (BuildPrint::instBuildPrint) {
+        filament.countPosition(ePositionFromReply(serial->serialCheckCode("M114")));
+        return;
+    }
+    const int used = filament.settle();
+    if (used != 0) getConfigFile()->configFile()->setFilamentCumulative(used);
+}
+
+void MainWindow::refreshNetworkState() {
+    const auto setConnected = [this](bool connected) {
+        QMutexLocker lock(&networkConnectedMutex);
+        networkConnected = connected;
+    };
+    const auto clearReachable = [this] {
+        QMutexLocker lock(&internetReachableMutex);
+        internetReachable = false;
+    };
+    switch (networkMode.load()) {
+        case WifiStation: {
+            std::string ip;
+            if (getLocalIp(kWlan, ip) != 0) {
+                setWlanIpAddress(QString());
+                setConnected(false);
+                clearReachable();
+                ui->wifi_status->hide();
+                break;
+            }
+            setWlanIpAddress(QString::fromStdString(ip));
+            bool reachable;
+            {
+                QMutexLocker lock(&internetReachableMutex);
+                reachable = internetReachable;
+            }
+            setConnected(reachable);
+            ui->wifi_status->setIconSize(QSize(kStatusIconSize, kStatusIconSize));
+            page::setButtonIcon(ui->wifi_status, reachable ? "top_WiFi" : "top_WiFiNoNetwork");
+            ui->wifi_status->show();
+            break;
+        }
+        case WifiHotspot:
+            lastAddress.clear();
+            currentAddress.clear();
+            setConnected(false);
+            clearReachable();
+            ui->wifi_status->hide();
+            break;
+        case NetworkOff:
+            setWlanIpAddress(QString());
+            setConnected(false);
+            clearReachable();
+            ui->wifi_status->hide();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::trackAddress() {
+    const QString address = getWlanIpAddress();
+    if (address.isEmpty()) {
+        if (networkMode == WifiHotspot) {
+            currentAddress = kHotspotAddress;
+        } else {
+            lastAddress.clear();
+            currentAddress.clear();
+        }
+        return;
+    }
+    currentAddress = address;
+    if (currentAddress != lastAddress) {
+        lastAddress = currentAddress;
+        QMutexLocker lock(&connectivityCheckMutex);
+        connectivityCheckRequested = true;
+    }
+}
+
+void MainWindow::showUsbIcon() {
+    if (!usbMounted) {
+        ui->upan_status->hide();
+        return;
+    }
+    ui->upan_status->setIconSize(QSize(kStatusIconSize, kStatusIconSize));
+    page::setButtonIcon(ui->upan_status, "top_USB");
+    ui->upan_status->show();
+}
+
+void MainWindow::on_showBuild_pressed() {
+    pressTab(ui->showBuild, "Build", true);
+    update();
+}
+
+void MainWindow::on_showBuild_released() {
+    pressTab(ui->showBuild, "Build", false);
+    update();
+}
+
+void MainWindow::on_showControl_pressed() {
+    pressTab(ui->showControl, "Control", true);
+    update();
+}
+
+void MainWindow::on_showControl_released() {
+    pressTab(ui->showControl, "Control", false);
+    update();
+}
+
+void MainWindow::on_showControl_clicked() {
+    if (Control::instControl) return;
+    Control::instControl = new Control(nullptr);
+    Control::instControl->show();
+}
+
+void MainWindow::on_showTool_pressed() {
+    pressTab(ui->showTool, "Tools", true);
+    update();
+}
+
+void MainWindow::on_showTool_released() {
+    pressTab(ui->showTool, "Tools", false);
+    update();
+}
+
+void MainWindow::on_showTool_clicked() {
+    if (Setting::instSetting) return;
+    Setting::instSetting = new Setting(nullptr);
+    Setting::instSetting->show();
+}
+
+void MainWindow::on_showInfo_pressed() {
+    pressTab(ui->showInfo, "Info", true);
+    update();
+}
+
+void MainWindow::on_showInfo_released() {
+    pressTab(ui->showInfo, "Info", false);
+    update();
+}
+
+void MainWindow::on_showInfo_clicked() {
+    if (About::instAbout) return;
+    About::instAbout = new About(nullptr);
+    About::instAbout->show();
+}

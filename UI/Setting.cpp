@@ -1,0 +1,36 @@
+#include "UI/Setting.h"
+
+#include <QtDebug>
+
+#include "UI/Page.h"
+#include "ui_Setting.h"
+
+Setting* Setting::instSetting = nullptr;
+
+namespace {
+const char* const kModule = "UI/setting";
+}
+
+Setting::Setting(QWidget* parent) : QDialog(parent), ui(new Ui::Setting) {
+    qCritical() << kModule << __func__;
+    ui->setupUi(this);
+    page::setUp(this);
+}
+
+Setting::~Setting() {
+    qCritical() << kModule << __func__;
+    delete ui;
+    instSetting = nullptr;
+}
+
+void Setting::on_back_clicked() {
+    page::leave(this);
+}
+
+void Setting::on_back_pressed() {
+    page::setButtonIcon(ui->back, "Back_c");
+}
+
+void Setting::on_back_released() {
+    page::setButtonIcon(ui->back, "Back");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Reading the motion board's answers that the status refresh relies on.
+#include <QString>
+
+struct Temperatures {
+    int nozzle = 0;
+    int nozzleTarget = 0;
+    int platform = 0;
+    int platformTarget = 0;
+};
+
+// The "M105" answer: fields split at blanks, colons and slashes, nozzle current and target in
+// parts 1 and 2, platform in 4 and 5 (a nozzle target below 1 counts as 0). False, with out
+// untouched, when the text is not a temperature line (the link's failure texts included).
+bool parseTemperatureReply(const QString& reply, Temperatures& out);
+
+// The "M119" answer: the 32 characters from index 3 when the answer is longer than 34 characters.
+// False, with text untouched, otherwise.
+bool endstopTextFromReply(const QString& reply, QString& text);
+
+// The "M114" answer: the E position, part 8 of the split at blanks and colons; 0 when missing.
+float ePositionFromReply(const QString& reply);

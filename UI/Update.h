@@ -1,0 +1,17 @@
+#pragma once
+#include <QDialog>
+
+// The firmware-update page.
+class Update : public QDialog {
+    Q_OBJECT
+public:
+    // installWithoutAsking: the user already agreed to install what was found.
+    explicit Update(bool installWithoutAsking, QWidget* parent = nullptr);
+    ~Update() override;
+
+    // The open page, null when none; set by the openers, cleared by the destructor.
+    static Update* instUpdate;
+
+private:
+    bool installWithoutAsking;
+};

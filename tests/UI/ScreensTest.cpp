@@ -1,0 +1,158 @@
+// Pictures for review: every screen of the shell rendered offscreen at 480 x 272 into
+// <build>/screens/, the home screen once per language, with a check that no text overflows the
+// widget that shows it.
+// clang-format off
+// Before any Qt header: the fixture has a member named like the Qt keyword macro "slots".
+#include "tests/support/Simulator.h"
+// clang-format on
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "Config/Config.h"
+#include "Dialog/NoButtonDialog.h"
+#include "Dialog/OneButtonDialog.h"
+#include "Dialog/OneLableDialog.h"
+#include "UI/About.h"
+#include "UI/Control.h"
+#include "UI/MainWindow.h"
+#include "UI/Setting.h"
+#include "UI/Startup.h"
+#include "UI/StartupErrors.h"
+#include "serial/SerialObject.h"
+#include "tests/UI/ShellTestSupport.h"
+#include "tests/support/TempRoot.h"
+#include "tools/Paths.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+// The room a tool button's text and icon take together.
+QSize textSpace(const QToolButton& button) {
+    const QFontMetrics metrics(button.font());
+    const QSize text(metrics.horizontalAdvance(button.text()), metrics.height());
+    const QSize icon = button.icon().isNull() ? QSize(0, 0) : button.iconSize();
+    constexpr int kSpacing = 4;
+    switch (button.toolButtonStyle()) {
+        case Qt::ToolButtonTextUnderIcon:
+            return {std::max(text.width(), icon.width()), icon.height() + kSpacing + text.height()};
+        case Qt::ToolButtonTextBesideIcon:
+            return {icon.width() + kSpacing + text.width(), std::max(icon.height(), text.height())};
+        default:
+            return text;
+    }
+}
+
+// Texts that do not fit the widget that shows them, as "object: text".
+QStringList overflowingTexts(const QWidget* top) {
+    QStringList found;
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || w->width() == 0 || w->height() == 0) continue;
+        if (const auto* button = qobject_cast<const QToolButton*>(w)) {
+            if (button->text().isEmpty()) continue;
+            if (textSpace(*button).width() > button->width() ||
+                textSpace(*button).height() > button->height())
+                found << button->objectName() + ": " + button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty()) continue;
+            const QFontMetrics metrics(label->font());
+            const QStringList lines = label->text().split('\n');
+            int widest = 0;
+            for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest > label->contentsRect().width() ||
+                metrics.lineSpacing() * lines.size() > label->contentsRect().height())
+                found << label->objectName() + ": " + label->text();
+        }
+    }
+    return found;
+}
+
+class Screens : public testing::Test {
+protected:
+    Screens() {
+        shelltest::prepareRoot(root);
+        board = std::make_unique<testsupport::Simulator>(root);
+        initFont(shelltest::app());
+        SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
+        board->control("nozzle 205");
+        board->control("bed 58");
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QMetaObject::invokeMethod(window.get(), "updateStatus");
+        QDir().mkpath(PRINTER_SCREENS_DIR);
+    }
+
+    // The screen as the display shows it: the home screen, and on top a page or dialog.
+    void saveScreen(const QString& name, QWidget* onTop = nullptr) {
+        QCoreApplication::processEvents();
+        QImage screen(480, 272, QImage::Format_ARGB32);
+        screen.fill(Qt::black);
+        QPainter painter(&screen);
+        window->render(&painter);
+        if (onTop) onTop->render(&painter, onTop->pos());
+        painter.end();
+        EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + name + ".png")) << name.toStdString();
+    }
+
+    template <typename Page>
+    void savePage(const QString& name, Page*& instance) {
+        instance = new Page(nullptr);
+        instance->show();
+        saveScreen(name, instance);
+        EXPECT_THAT(overflowingTexts(instance), IsEmpty()) << name.toStdString();
+        delete instance;
+    }
+
+    void saveDialog(const QString& name, QDialog* dialog) {
+        dialog->show();
+        saveScreen(name, dialog);
+        EXPECT_THAT(overflowingTexts(dialog), IsEmpty()) << name.toStdString();
+        delete dialog;
+    }
+
+    testsupport::TempRoot root;
+    std::unique_ptr<testsupport::Simulator> board;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Screens, HomeScreenInEveryLanguage) {
+    for (const char* language : {"english", "chinese-cn", "japanese", "german", "french", "spanish"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        window->initView();
+        saveScreen(QString("home_") + language);
+        EXPECT_THAT(overflowingTexts(window.get()), IsEmpty()) << language;
+    }
+}
+
+TEST_F(Screens, PagesOfTheTabs) {
+    savePage("control", Control::instControl);
+    savePage("settings", Setting::instSetting);
+    savePage("info", About::instAbout);
+}
+
+TEST_F(Screens, StartupMessages) {
+    saveDialog("startup_error",
+               new OneButtonDialog(startupErrorMessage(startupErrorText(InitSerialError)),
+                                   startupErrorMessage(startupErrorText(InitSerialError)), ""));
+    saveDialog("machine_stoppage", new NoButtonDialog("Machine stoppage", "Please reboot the machine"));
+    saveDialog("repair_question",
+               new OneButtonDialog("", "The firmware update\nfailed, click OK to repair.", "OK"));
+    saveDialog("repairing", new OneLableDialog("Repairing..."));
+    saveDialog("repair_complete", new OneLableDialog("Repair is complete,\nplease restart the printer"));
+    saveDialog("repair_problem",
+               new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// What the shell's widget tests share: the application object, a root prepared like the printer's
+// (log folder, font, configuration), taps on dialogs that a step runs modally, and a recorder of
+// the values written to a GPIO value file.
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TempRoot.h"
+
+class QToolButton;
+class QWidget;
+
+namespace shelltest {
+
+// The one QApplication of the test process (offscreen, 480 x 272 as ctest sets it up).
+QApplication& app();
+
+// Log folder, the interface font and a configuration with the start-up tune off (its 4 s wait
+// would only slow the tests down).
+void prepareRoot(const testsupport::TempRoot& root);
+
+// Taps the button named buttonName of the first visible top-level widget of class className as
+// soon as one shows, while the caller runs a modal step. Stops looking when it is destroyed.
+class TapWhenShown {
+public:
+    TapWhenShown(const char* className, const char* buttonName);
+    ~TapWhenShown();
+    int taps() const { return taps_; }
+
+private:
+    class QTimer* timer_;
+    int taps_ = 0;
+};
+
+// The text of the named label of the first visible top-level widget of that class; empty if none.
+QString visibleText(const char* className, const char* labelName = "label");
+
+// Records every content written to one file (a sysfs stand-in), in order, from a thread of its own.
+class FileWriteRecorder {
+public:
+    explicit FileWriteRecorder(const std::string& path);
+    ~FileWriteRecorder();
+    std::vector<std::string> values();
+
+private:
+    void run();
+    std::string path_;
+    int inotify_ = -1;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::string> values_;
+    std::thread thread_;
+};
+
+}  // namespace shelltest
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,170 @@
+// Start-up against the simulated board: the frames a healthy board receives, the firmware repair
+// for a board whose firmware does not run, and a link that cannot be opened.
+// clang-format off
+// Before any Qt header: the fixture has a member named like the Qt keyword macro "slots".
+#include "tests/support/Simulator.h"
+// clang-format on
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Dialog/NoButtonDialog.h"
+#include "Dialog/OneButtonDialog.h"
+#include "UI/FirmwareCheck.h"
+#include "UI/MainWindow.h"
+#include "UI/Startup.h"
+#include "UI/StartupErrors.h"
+#include "serial/SerialObject.h"
+#include "tests/UI/ShellTestSupport.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/TempRoot.h"
+#include "tools/Paths.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const char* const kProblemText = "There was a problem\nwith the firmware update.\nPlease try again.";
+const char* const kRepairedText = "Repair is complete,\nplease restart the printer";
+
+class Startup : public testing::Test {
+protected:
+    Startup() {
+        shelltest::app();
+        shelltest::prepareRoot(root);
+    }
+    testsupport::TempRoot root;
+};
+
+TEST_F(Startup, AHealthyBoardReceivesTheStartupFramesInOrder) {
+    testsupport::Simulator board(root);
+    initSerialAndMachine();
+    initTranslator();
+    MainWindow window;
+    EXPECT_THAT(board.frames(), ElementsAre("<probe>", "M103", "M103", "M103", "M112", "M112", "M18",
+                                            "M141 T219", "M119", "M145"));
+}
+
+// A board that answers with noise: its firmware does not run, and no 24 s silence is waited for.
+class FirmwareRepair : public Startup {
+protected:
+    FirmwareRepair() : board(root, noiseBoard()) {
+        serial = SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
+    }
+    static testsupport::SimulatorOptions noiseBoard() {
+        testsupport::SimulatorOptions options;
+        options.extraArgs = {"--garbage-every", "1"};
+        return options;
+    }
+    // An older control package whose tool must not run, and a newer one with its own tool.
+    void installControlPackages(const testsupport::FakeTool& newestTool) {
+        const std::string oldTool = root.file("/opt/PROGRAM/control/1.9.0/IAPCommand");
+        testsupport::writeFile(oldTool, "#!/bin/sh\necho old >> " + root.file("/old-tool") + "\n");
+        ::chmod(oldTool.c_str(), 0755);
+        root.write("/opt/PROGRAM/control/1.9.0/Vimor_old.bin", "old");
+        root.mkdirs("/opt/PROGRAM/control/not-a-version");
+        root.write("/opt/PROGRAM/control/1.10.0/Vimor_b.bin", "b");
+        root.write("/opt/PROGRAM/control/1.10.0/Vimor_a.bin", "a");
+        root.write("/opt/PROGRAM/control/1.10.0/readme.txt", "");
+        testsupport::installFakeToolAt(root, "/opt/PROGRAM/control/1.10.0/IAPCommand", newestTool);
+    }
+    std::vector<std::string> toolRuns() { return testsupport::fakeToolCalls(root, "IAPCommand"); }
+
+    testsupport::Simulator board;
+    SerialObject* serial = nullptr;
+};
+
+TEST_F(FirmwareRepair, ARunningBoardNeedsNoRepair) {
+    board.control("garbage-every 0");
+    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::Runs);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
+}
+
+TEST_F(FirmwareRepair, RunsTheNewestControlPackagesToolWithItsFirstFirmwareFileAndResetsTheBoard) {
+    installControlPackages({"IAPCommand", "", 0, 0});
+    root.mkdirs("/sys/class/gpio/gpio137");
+    shelltest::FileWriteRecorder resetLine(root.file("/sys/class/gpio/gpio137/value"));
+    shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
+
+    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::Repaired);
+    EXPECT_EQ(tapOk.taps(), 1);
+    EXPECT_THAT(toolRuns(), ElementsAre(root.file("/opt/PROGRAM/control/1.10.0/Vimor_a.bin")));
+    EXPECT_FALSE(root.exists("/old-tool"));
+    EXPECT_THAT(resetLine.values(), ElementsAre("0", "1"));
+    EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kRepairedText);
+    // Two "M112" asked; the board's firmware did not answer either.
+    const std::vector<std::string> frames = board.frames();
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "M112"), 2);
+}
+
+TEST_F(FirmwareRepair, AFailingToolShowsTheProblemNotSuccess) {
+    installControlPackages({"IAPCommand", "flash error", 1, 0});
+    shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
+    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::RepairFailed);
+    EXPECT_EQ(toolRuns().size(), 1u);
+    EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
+}
+
+TEST_F(FirmwareRepair, AHungToolIsStoppedAtTheTimeLimit) {
+    installControlPackages({"IAPCommand", "", 0, 30});
+    shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(checkAndRepairFirmware(std::chrono::milliseconds(300)), FirmwareState::RepairFailed);
+    EXPECT_LT(elapsed.elapsed(), 10000);
+    EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
+}
+
+TEST_F(FirmwareRepair, WithoutToolOrFirmwareThereIsNoQuestion) {
+    root.write("/opt/PROGRAM/control/1.0.0/Vimor_a.bin", "a");  // no tool next to it
+    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::RepairImpossible);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
+    EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
+    EXPECT_THAT(toolRuns(), IsEmpty());
+}
+
+TEST_F(FirmwareRepair, AToolWithoutFirmwareFileIsNotRun) {
+    testsupport::installFakeToolAt(root, "/opt/PROGRAM/control/1.0.0/IAPCommand", {"IAPCommand", "", 0, 0});
+    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::RepairImpossible);
+    EXPECT_THAT(toolRuns(), IsEmpty());
+}
+
+TEST(FirmwareAnswer, OnlyTheBoardsOwnReplyLineCounts) {
+    EXPECT_TRUE(boardAnswered("ok 7\n"));
+    EXPECT_TRUE(boardAnswered("ok\n"));
+    EXPECT_FALSE(boardAnswered("send failed."));
+    EXPECT_FALSE(boardAnswered("Send failed for parseResult."));
+    EXPECT_FALSE(boardAnswered("read data failed,please retry\n"));
+    EXPECT_FALSE(boardAnswered("m_gpio_mutex timeout"));
+    EXPECT_FALSE(boardAnswered("statusCheck failed"));
+    EXPECT_FALSE(boardAnswered("boot: looking for ok flag\n"));
+    EXPECT_FALSE(boardAnswered(""));
+}
+
+TEST_F(Startup, ALinkThatCannotBeOpenedShowsItsErrorThenMachineStoppage) {
+    shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
+    EXPECT_FALSE(runStartupStep(InitSerialUnknownError, initSerialAndMachine));
+    EXPECT_EQ(tapOk.taps(), 1);
+
+    showMachineStoppage();
+    ASSERT_NE(NoButtonDialog::instNoButtonDialog, nullptr);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(NoButtonDialog::instNoButtonDialog->isVisible());
+    EXPECT_EQ(shelltest::visibleText("NoButtonDialog", "title"), "Machine stoppage");
+    EXPECT_EQ(shelltest::visibleText("NoButtonDialog"), "Please reboot the machine");
+}
+
+TEST(StartupError, ShowsTheCodeAsANumber) {
+    EXPECT_EQ(startupErrorMessage(startupErrorText(InitSerialError)), "Error 0x1001");
+    EXPECT_EQ(startupErrorMessage(startupErrorText(InitFontError)), "Error 0x0001");
+}
+
+}  // namespace
