@@ -107,6 +107,19 @@ Wire wireOf(const std::vector<std::string>& frames) {
     return wire;
 }
 
+// The channel alone, just before the job, on the same link: flow-controlled exchanges of a
+// typical line as a share of their wire bound. The engine's share is set against it, since what
+// a pseudo-terminal costs per exchange varies from one minute of a machine to the next.
+double channelShareOfBound(SerialObject& link) {
+    const QString line = "G92 X100.5 Y100.5 E1.23456";  // runs at once: no motion to wait for
+    constexpr int kExchanges = 500;
+    const auto started = Clock::now();
+    for (int i = 0; i < kExchanges; ++i) link.serialSendCode(line);
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const double wire = kExchanges * (line.size() + 3 + 5) * kByteSeconds;
+    return wire / seconds;
+}
+
 void streamJob(benchmark::State& state) {
     const long lines = state.range(0);
     const bool paced = state.range(1) != 0;
@@ -114,7 +127,7 @@ void streamJob(benchmark::State& state) {
     const std::string path = makeFile(lines);
     getConfigFile()->configFile()->setPowerOffResumePrintStatus(resume);
 
-    double streamSeconds = 0, cpu = 0;
+    double streamSeconds = 0, cpu = 0, channelShare = 0;
     long rssGrowth = 0;
     Wire wire;
     for (auto _ : state) {
@@ -126,8 +139,12 @@ void streamJob(benchmark::State& state) {
             return;
         }
         link.HeatingQuentaII(215, 0);
+        if (paced) channelShare = channelShareOfBound(link);
         const std::size_t before = sim.frames().size();
         Clock::time_point started, ended;
+        std::vector<std::pair<float, Clock::time_point>> progress;
+        QObject::connect(&link, &SerialObject::sendPrintPersent,
+                         [&](float percent) { progress.emplace_back(percent, Clock::now()); });
         QObject::connect(&link, &SerialObject::printStart, [&] { started = Clock::now(); });
         QObject::connect(&link, &SerialObject::printOver, [&] { ended = Clock::now(); });
 
@@ -138,6 +155,16 @@ void streamJob(benchmark::State& state) {
         rssGrowth = memory.growthKb();
 
         streamSeconds = std::chrono::duration<double>(ended - started).count();
+        // Progress per second over the first and the last tenth: a stream that slows down shows.
+        if (progress.size() > 20) {
+            auto pace = [&](std::size_t from, std::size_t to) {
+                return (progress[to].first - progress[from].first) /
+                       std::chrono::duration<double>(progress[to].second - progress[from].second).count();
+            };
+            const std::size_t tenth = progress.size() / 10;
+            state.counters["last_tenth_vs_first"] =
+                pace(progress.size() - 1 - tenth, progress.size() - 1) / pace(0, tenth);
+        }
         const std::vector<std::string> frames = sim.frames();
         wire = wireOf(std::vector<std::string>(frames.begin() + static_cast<long>(before), frames.end()));
         state.SetIterationTime(streamSeconds);
@@ -152,6 +179,8 @@ void streamJob(benchmark::State& state) {
         const double bound = wire.lines / wire.seconds;
         state.counters["wire_bound_lines_per_s"] = bound;
         state.counters["of_bound"] = rate / bound;
+        state.counters["channel_alone_of_bound"] = channelShare;
+        state.counters["of_channel_alone"] = rate / bound / channelShare;
     }
 }
 
