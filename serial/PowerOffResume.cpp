@@ -99,9 +99,7 @@ SerialObject::Outcome SerialObject::replayResumePoint() {
     // The next extrusion gives 8 mm more than the file asks: 3 refill the retraction.
     codes << "G92 E" + number(e - 8);
     // The board starts absolute; a job in relative mode gets its modes back.
-    if (m_moves.relativeMoves()) codes << "G91";
-    if (m_moves.relativeMoves() && !m_moves.relativeExtrusion()) codes << "M82";
-    if (!m_moves.relativeMoves() && m_moves.relativeExtrusion()) codes << "M83";
+    codes << jobModeCodes();
     for (const QString& code : codes) {
         const Outcome sent = deliver(code, nullptr, true);
         if (sent != Outcome::Done) return sent;

@@ -159,14 +159,18 @@ SerialObject::Outcome SerialObject::replaySavedPosition() {
     return Outcome::Done;
 }
 
-SerialObject::Outcome SerialObject::restoreModes() {
-    if (!m_madeAbsolute) return Outcome::Done;
-    m_madeAbsolute = false;
+QStringList SerialObject::jobModeCodes() const {
     QStringList codes;
     if (m_moves.relativeMoves()) codes << "G91";
     if (m_moves.relativeMoves() && !m_moves.relativeExtrusion()) codes << "M82";
     if (!m_moves.relativeMoves() && m_moves.relativeExtrusion()) codes << "M83";
-    for (const QString& code : codes) {
+    return codes;
+}
+
+SerialObject::Outcome SerialObject::restoreModes() {
+    if (!m_madeAbsolute) return Outcome::Done;
+    m_madeAbsolute = false;
+    for (const QString& code : jobModeCodes()) {
         const Outcome sent = deliver(code, nullptr, true);
         if (sent != Outcome::Done) return sent;
     }

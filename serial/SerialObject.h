@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -218,6 +219,9 @@ private:
     Outcome reheatAfterPause();
     Outcome replaySavedPosition();
     Outcome restoreModes();
+    // The commands that give the board the job's own motion and extrusion modes back after moves
+    // made in absolute mode.
+    QStringList jobModeCodes() const;
     bool nozzleAndBedReached();
 
     enum class Skip { Skipped, ResumeHere, Quit, Failed };
