@@ -90,10 +90,13 @@ else
   # Qt's own VNC platform listens on every interface; a virtual display with a VNC server bound
   # to loopback keeps the screen on this machine.
   port=${VNC_PORT:-5900}
-  display=:$((port - 5900 + 42))
-  Xvfb "$display" -screen 0 480x272x24 -nolisten tcp >"$root/xvfb.out" 2>&1 &
+  # Xvfb picks a free display number and writes it once it is ready.
+  rm -f "$root/xvfb.display"
+  Xvfb -displayfd 1 -screen 0 480x272x24 -nolisten tcp >"$root/xvfb.display" 2>"$root/xvfb.out" &
   helpers+=($!)
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+  for _ in $(seq 200); do [ -s "$root/xvfb.display" ] && break; sleep 0.05; done
+  [ -s "$root/xvfb.display" ] || { cat "$root/xvfb.out" >&2; exit 1; }
+  display=:$(head -n1 "$root/xvfb.display")
   x11vnc -display "$display" -localhost -rfbport "$port" -forever -shared -nopw -quiet \
     >"$root/x11vnc.out" 2>&1 &
   helpers+=($!)
