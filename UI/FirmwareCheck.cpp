@@ -100,7 +100,8 @@ FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) 
     showOverlay(kRepairingText);
     tools::ProcessOptions options;
     options.timeout = repairTimeLimit;
-    const tools::ProcessResult result = tools::runProcess({tool.toStdString(), firmware.toStdString()}, options);
+    const tools::ProcessResult result =
+        tools::runProcess({tool.toStdString(), firmware.toStdString()}, options);
     ::sync();
     resetBoard();
     if (!result.ok()) {

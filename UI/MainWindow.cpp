@@ -176,7 +176,9 @@ void MainWindow::setWiFiAndHotspotHide() {
     qCritical() << kModule << __func__;
 }
 
-float MainWindow::getPrintProgressValue() { return serial ? serial->printingPersent() : 0.0f; }
+float MainWindow::getPrintProgressValue() {
+    return serial ? serial->printingPersent() : 0.0f;
+}
 
 bool MainWindow::filamentCheckStatu() {
     const QString reply = serial->serialCheckCode("M113");

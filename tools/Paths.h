@@ -15,30 +15,30 @@ std::string resolve(const std::string& fixedPath);
 bool isUnder(const std::string& path, const std::string& folder);
 
 // The fixed paths, resolved.
-std::string programDir();          // /opt/PROGRAM
-std::string configDir();           // /opt/PROGRAM/config
-std::string configFile();          // /opt/PROGRAM/config/config.json
-std::string serialNumberFile();    // /opt/PROGRAM/config/serial_number
-std::string logDir();              // /opt/PROGRAM/log
-std::string dataDir();             // /data
-std::string mediaDir();            // /media
-std::string mediaLogDir();         // /media/log
-std::string resumePrintFile();     // /data/resume_print_file
-std::string resumeBuildFile();     // /data/resume_build_file
+std::string programDir();             // /opt/PROGRAM
+std::string configDir();              // /opt/PROGRAM/config
+std::string configFile();             // /opt/PROGRAM/config/config.json
+std::string serialNumberFile();       // /opt/PROGRAM/config/serial_number
+std::string logDir();                 // /opt/PROGRAM/log
+std::string dataDir();                // /data
+std::string mediaDir();               // /media
+std::string mediaLogDir();            // /media/log
+std::string resumePrintFile();        // /data/resume_print_file
+std::string resumeBuildFile();        // /data/resume_build_file
 std::string resumePrintDetailFile();  // /data/resume_printdetail_file
-std::string motionBoardTty();      // /dev/ttyS2
-std::string scannerInput();        // /dev/input/event1
-std::string gpioDir();             // /sys/class/gpio
-std::string pwmDir();              // /sys/class/pwm
-std::string procMounts();          // /proc/mounts
-std::string procDir();             // /proc
-std::string fontFile();            // /opt/qt-4.8.6/lib/fonts/code2000.ttf
-std::string qtPluginDir();         // /opt/qt-4.8.6/plugins
-std::string wpaSupplicantConf();   // /etc/wpa_supplicant.conf
-std::string hostapdConf();         // /etc/rtl_hostapd_2G.conf
-std::string udhcpdLeases();        // /var/lib/misc/udhcpd.leases
-std::string macFile();             // /etc/MAC
-std::string iwlistTool();          // /sbin/iwlist
-std::string wifiReconnectScript(); // /bin/wifi_reconnect
+std::string motionBoardTty();         // /dev/ttyS2
+std::string scannerInput();           // /dev/input/event1
+std::string gpioDir();                // /sys/class/gpio
+std::string pwmDir();                 // /sys/class/pwm
+std::string procMounts();             // /proc/mounts
+std::string procDir();                // /proc
+std::string fontFile();               // /opt/qt-4.8.6/lib/fonts/code2000.ttf
+std::string qtPluginDir();            // /opt/qt-4.8.6/plugins
+std::string wpaSupplicantConf();      // /etc/wpa_supplicant.conf
+std::string hostapdConf();            // /etc/rtl_hostapd_2G.conf
+std::string udhcpdLeases();           // /var/lib/misc/udhcpd.leases
+std::string macFile();                // /etc/MAC
+std::string iwlistTool();             // /sbin/iwlist
+std::string wifiReconnectScript();    // /bin/wifi_reconnect
 
 }  // namespace paths

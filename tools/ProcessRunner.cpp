@@ -137,7 +137,8 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
                 else if (got == 0 || errno != EINTR)
                     closeIfOpen(outPipe[0]);
             } else {
-                ssize_t put = ::write(inPipe[1], options.input.data() + written, options.input.size() - written);
+                ssize_t put =
+                    ::write(inPipe[1], options.input.data() + written, options.input.size() - written);
                 if (put > 0) written += static_cast<size_t>(put);
                 if ((put < 0 && errno != EAGAIN && errno != EINTR) || written == options.input.size())
                     closeIfOpen(inPipe[1]);

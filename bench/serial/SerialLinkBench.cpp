@@ -15,10 +15,9 @@
 
 #include "serial/Serial.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
-
-#include "tests/support/Simulator.h"
 
 namespace {
 

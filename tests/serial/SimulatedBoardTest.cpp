@@ -12,10 +12,9 @@
 
 #include "serial/LinkTexts.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
-
-#include "tests/support/Simulator.h"
 
 namespace {
 

@@ -17,7 +17,9 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
-void makeDirs(const std::string& path) { fs::create_directories(path); }
+void makeDirs(const std::string& path) {
+    fs::create_directories(path);
+}
 
 void writeFile(const std::string& path, const std::string& contents) {
     makeDirs(fs::path(path).parent_path().string());
@@ -55,10 +57,16 @@ void TempRoot::write(const std::string& fixedPath, const std::string& contents) 
     writeFile(file(fixedPath), contents);
 }
 
-std::string TempRoot::read(const std::string& fixedPath) const { return readFile(file(fixedPath)); }
+std::string TempRoot::read(const std::string& fixedPath) const {
+    return readFile(file(fixedPath));
+}
 
-bool TempRoot::exists(const std::string& fixedPath) const { return fs::exists(file(fixedPath)); }
+bool TempRoot::exists(const std::string& fixedPath) const {
+    return fs::exists(file(fixedPath));
+}
 
-void TempRoot::mkdirs(const std::string& fixedPath) const { makeDirs(file(fixedPath)); }
+void TempRoot::mkdirs(const std::string& fixedPath) const {
+    makeDirs(file(fixedPath));
+}
 
 }  // namespace testsupport

@@ -1,10 +1,9 @@
-#include "tools/Paths.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "tests/support/TempRoot.h"
+#include "tools/Paths.h"
 
 TEST(Paths, WithoutRootEveryPathIsAsWritten) {
     ::unsetenv("PRINTER_ROOT");

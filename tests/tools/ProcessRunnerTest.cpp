@@ -1,9 +1,8 @@
-#include "tools/ProcessRunner.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/support/FakeTools.h"
 #include "tests/support/TempRoot.h"
+#include "tools/ProcessRunner.h"
 
 using namespace std::chrono_literals;
 using testsupport::FakeTool;
