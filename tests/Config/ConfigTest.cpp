@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Config/Config.h"
+#include "tests/support/PowerCut.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
@@ -77,15 +78,6 @@ void expectCompleteFile(const testsupport::TempRoot& root) {
         EXPECT_EQ(file[k.section][k.key].type(), k.fallback.type()) << k.section << "." << k.key;
     }
 }
-
-// Cuts the power right after the given step of every atomic write while it lives.
-class PowerCutAfter {
-public:
-    explicit PowerCutAfter(AtomicWriteStep step) {
-        tools::setAtomicWriteStepHook([step](AtomicWriteStep done) { return done != step; });
-    }
-    ~PowerCutAfter() { tools::setAtomicWriteStepHook({}); }
-};
 
 // The Qt messages logged while it lives.
 class LoggedMessages {
@@ -377,7 +369,7 @@ TEST(Config, PowerCutDuringARewriteLeavesTheOldOrTheNewFile) {
         testsupport::TempRoot root;
         {
             Config c;
-            PowerCutAfter cut(step);
+            testsupport::PowerCutAfter cut(step);
             c.setPrinterName("After");
         }
         expectCompleteFile(root);

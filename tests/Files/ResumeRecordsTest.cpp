@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Files/ResumePrintConfigSaveFile.h"
+#include "tests/support/PowerCut.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
@@ -16,15 +17,6 @@ namespace {
 
 const char* const kPrintFile = "/data/resume_print_file";
 const char* const kBuildFile = "/data/resume_build_file";
-
-// Cuts the power right after the given step of every atomic write while it lives.
-class PowerCutAfter {
-public:
-    explicit PowerCutAfter(AtomicWriteStep step) {
-        tools::setAtomicWriteStepHook([step](AtomicWriteStep done) { return done != step; });
-    }
-    ~PowerCutAfter() { tools::setAtomicWriteStepHook({}); }
-};
 
 // Counts the records replaced while it lives.
 class RenameCounter {
@@ -167,7 +159,7 @@ TEST(ResumeRecords, PowerCutDuringAStoreLeavesTheOldOrTheNewNumberWhole) {
         root.write(kPrintFile, "999");
         {
             CResumePrintConfigSaveFile records;
-            PowerCutAfter cut(step);
+            testsupport::PowerCutAfter cut(step);
             records.setResumePrintNumber(1000);
             records.flush();
         }
