@@ -10,11 +10,10 @@
 
 #include "Config/FileStamp.h"
 #include "tools/AtomicFile.h"
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
-
-const char* const kModule = "Config/Config";
 
 // Each key takes only values of its own JSON type; anything else counts as missing.
 bool fromJson(const Json::Value& v, bool& out) {
@@ -73,7 +72,7 @@ Config* Config::getInstance() {
 }
 
 Config::Config() : m_path(paths::configFile()), m_folder(paths::configDir()) {
-    qDebug().noquote() << kModule << "Config";
+    LOG_DEBUG();
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     readFromConfig();
     // A file that is not an object (e.g. a bare number) has no sections to keep.
@@ -97,8 +96,7 @@ T Config::getKey(Json::Value& section, const char* sectionName, const char* key,
             if (section[key].type() != toJson(cache).type()) setKey(section, sectionName, key, cache, cache);
             return cache;
         }
-        qWarning().noquote() << kModule << __FUNCTION__ << sectionName << key
-                             << "holds no usable value, the default is stored";
+        LOG_WARNING() << sectionName << key << "holds no usable value, the default is stored";
     }
     setKey(section, sectionName, key, cache, fallback);
     return cache;
@@ -324,17 +322,17 @@ void Config::updateFileModifyTime(const std::string& path) {
     const std::string stored = getFileModifyTime();
     FileStamp next = FileStamp::first();
     if (stored.find('.') == std::string::npos) {
-        qDebug().noquote() << kModule << __FUNCTION__ << "not find [.]";
+        LOG_DEBUG() << "not find [.]";
     } else if (const auto current = FileStamp::parse(stored)) {
         next = current->successor();
     } else {
-        qWarning().noquote() << kModule << __FUNCTION__ << "unusable stamp" << qs(stored) << ", restarting";
+        LOG_WARNING() << "unusable stamp" << qs(stored) << ", restarting";
     }
-    qDebug().noquote() << kModule << __FUNCTION__ << qs(next.text()) << qs(path);
+    LOG_DEBUG() << qs(next.text()) << qs(path);
     const auto when = next.moment();
     const int error = when ? setFileTimes(path, *when) : EOVERFLOW;
     if (error != 0) {
-        qCritical().noquote() << kModule << __FUNCTION__ << "system ret : " << error << std::strerror(error);
+        LOG_CRITICAL() << "system ret : " << error << std::strerror(error);
         return;
     }
     setFileModifyTime(next.text());
@@ -344,17 +342,17 @@ int Config::readFromConfig() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::error_code ec;
     if (!std::filesystem::exists(m_path, ec)) {
-        qDebug().noquote() << kModule << __FUNCTION__ << "No find config file";
+        LOG_DEBUG() << "No find config file";
         return -1;
     }
     const auto text = tools::readRecordFile(m_path);
     if (!text) {
-        qDebug().noquote() << kModule << __FUNCTION__ << "open config file error.";
+        LOG_DEBUG() << "open config file error.";
         return -1;
     }
     Json::Reader reader;
     if (!reader.parse(*text, m_root, true)) {
-        qDebug().noquote() << kModule << __FUNCTION__ << "parse form file json error.";
+        LOG_DEBUG() << "parse form file json error.";
         return -1;
     }
     return 0;
@@ -364,10 +362,9 @@ int Config::writeToConfig() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::error_code ec;
     if (!std::filesystem::is_directory(m_folder, ec) && !std::filesystem::create_directories(m_folder, ec))
-        qCritical().noquote() << kModule << __FUNCTION__ << "cannot create" << qs(m_folder) << ":"
-                              << qs(ec.message());
+        LOG_CRITICAL() << "cannot create" << qs(m_folder) << ":" << qs(ec.message());
     if (!tools::writeFileAtomically(m_path, m_root.toStyledString())) {
-        qCritical() << "open config file error.";
+        LOG_CRITICAL() << "open config file error.";
         return -1;
     }
     return 0;
@@ -376,8 +373,7 @@ int Config::writeToConfig() {
 Json::Value Config::sectionFromRoot(const char* sectionName, bool& found) const {
     found = m_root.isMember(sectionName) && m_root[sectionName].isObject();
     if (found) return m_root[sectionName];
-    if (m_root.isMember(sectionName))
-        qWarning().noquote() << kModule << __FUNCTION__ << sectionName << "is no object, defaults are stored";
+    if (m_root.isMember(sectionName)) LOG_WARNING() << sectionName << "is no object, defaults are stored";
     return Json::Value(Json::objectValue);
 }
 

@@ -6,6 +6,7 @@
 #include "Dialog/DialogForm.h"
 #include "Dialog/GuardedClose.h"
 #include "Dialog/KeyboardForm.h"
+#include "tools/LogSite.h"
 
 using namespace keyboardform;
 
@@ -35,7 +36,7 @@ Keyboard* Keyboard::instKeyboard = nullptr;
 
 Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
     : QDialog(parent), ui(new Ui_Keyboard), initText(text), isPassword(isPassword) {
-    qCritical() << "UI/keyboard" << __func__;
+    LOG_CRITICAL();
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -59,7 +60,7 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
 }
 
 Keyboard::~Keyboard() {
-    qCritical() << "UI/keyboard" << __func__;
+    LOG_CRITICAL();
     if (instKeyboard == this) instKeyboard = nullptr;
 }
 
@@ -207,7 +208,7 @@ void Keyboard::on_pushButton_del_4_pressed() {
 void Keyboard::on_pushButton_Enter_pressed() {
     // A second tap already queued when the first one closed the keyboard must not send again.
     if (!isVisible()) return;
-    if (!isPassword) qCritical() << "display is " << ui->pinyin->text() << "input is" << inputText;
+    if (!isPassword) LOG_CRITICAL() << "display is " << ui->pinyin->text() << "input is" << inputText;
     emit sendData(resultFor(labelOf(initText), inputText));
     close();
 }

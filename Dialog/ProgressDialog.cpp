@@ -4,6 +4,7 @@
 
 #include "Dialog/GuardedClose.h"
 #include "Dialog/ProgressDialogForm.h"
+#include "tools/LogSite.h"
 
 ProgressDialog* ProgressDialog::instProgressDialog = nullptr;
 
@@ -23,7 +24,7 @@ ProgressDialog::~ProgressDialog() {
 }
 
 void ProgressDialog::setMax(int max) {
-    qCritical() << "Dialog/progressdialog" << __func__ << "setMax" << max;
+    LOG_CRITICAL() << "setMax" << max;
     this->max = max;
 }
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 
 namespace {
 
-constexpr char kModule[] = "Execute/ExecuteGetSerialObject";
 constexpr char16_t kInitSerialError = 0x1001;
 constexpr char16_t kInitSerialUnknownError = 0x1002;
 constexpr int kBufferRoomPin = 131;
@@ -20,7 +20,7 @@ StartupFailureNotice& notice() {
 }
 
 void tellStartupFailure(const QString& error) {
-    qCritical().noquote() << kModule << __func__ << "the motion-board link cannot be had:" << error;
+    LOG_CRITICAL() << "the motion-board link cannot be had:" << error;
     StartupFailureNotice shown;
     {
         std::lock_guard<std::mutex> lock(noticeMutex);
@@ -37,7 +37,7 @@ void setStartupFailureNotice(StartupFailureNotice installed) {
 }
 
 CExecuteGetSerialObject::CExecuteGetSerialObject() {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
     try {
         getSerialObject();
     } catch (const std::exception& e) {
@@ -50,7 +50,7 @@ CExecuteGetSerialObject::CExecuteGetSerialObject() {
 }
 
 CExecuteGetSerialObject::~CExecuteGetSerialObject() {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
 }
 
 void CExecuteGetSerialObject::getSerialObject() {

@@ -9,10 +9,10 @@
 
 #include "Execute/ExecuteGetSerialObject.h"
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 
 namespace {
 
-constexpr char kModule[] = "Execute/ExecuteReturnHome";
 constexpr int kPollMs = 100;
 
 // The executors alive, so that a listener going away can be forgotten by each (GUI thread only).
@@ -53,12 +53,12 @@ ReturnHomeListener::~ReturnHomeListener() {
 }
 
 CExecuteReturnHome::CExecuteReturnHome(SerialObject* serial) : m_serial(serial) {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
     liveExecutors().push_back(this);
 }
 
 CExecuteReturnHome::~CExecuteReturnHome() {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
     auto& executors = liveExecutors();
     executors.erase(std::remove(executors.begin(), executors.end(), this), executors.end());
 }
@@ -74,10 +74,10 @@ void CExecuteReturnHome::setObject(ReturnHomeListener* listener) {
 
 void CExecuteReturnHome::returnHome(bool zOnly) {
     if (!m_serial) {
-        qWarning().noquote() << kModule << __func__ << "no link to home with";
+        LOG_WARNING() << "no link to home with";
         return;
     }
-    if (m_homing) qDebug().noquote() << kModule << __func__ << "homing under way starts again";
+    if (m_homing) LOG_DEBUG() << "homing under way starts again";
     this->zOnly = zOnly;
     ++m_chain;
     m_homing = true;
@@ -146,8 +146,7 @@ void CExecuteReturnHome::pollAgain(Axis axis) {
         return;
     }
     if (std::chrono::steady_clock::now() - m_approachStarted > m_axisTimeLimit) {
-        qWarning().noquote() << kModule << __func__ << planOf(axis).hit
-                             << "not reached in time; homing stops";
+        LOG_WARNING() << planOf(axis).hit << "not reached in time; homing stops";
         m_serial->serialCheckCode("M112");
         stop();
         m_listener->checkReturnHomeFailed();
@@ -166,7 +165,7 @@ void CExecuteReturnHome::afterSecondHit(Axis axis) {
     if (axis == kZ && !zOnly) return xReturnHome();
     if (axis == kX) return yReturnHome();
     stop();
-    qDebug().noquote() << kModule << __func__ << (zOnly ? "zReturnHome completed" : "returnHome completed");
+    LOG_DEBUG() << (zOnly ? "zReturnHome completed" : "returnHome completed");
     if (m_listener) m_listener->checkReturnHomeDone();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Files/RecordText.h"
 #include "tools/AtomicFile.h"
+#include "tools/LogSite.h"
 
 ResumeCounterFile::ResumeCounterFile(std::string path)
     : m_path(std::move(path)), m_writer(&ResumeCounterFile::writeLoop, this) {}
@@ -76,11 +77,7 @@ void ResumeCounterFile::writeLoop() {
 void ResumeCounterFile::write(int value) {
     const bool ok = tools::writeFileAtomically(m_path, std::to_string(value));
     // One line per run of failures, not one per write.
-    if (!ok && !m_failing)
-        qCritical().noquote() << "Files/ResumeCounterFile" << __FUNCTION__ << "cannot store"
-                              << QString::fromStdString(m_path);
-    if (ok && m_failing)
-        qCritical().noquote() << "Files/ResumeCounterFile" << __FUNCTION__ << "stored again"
-                              << QString::fromStdString(m_path);
+    if (!ok && !m_failing) LOG_CRITICAL() << "cannot store" << QString::fromStdString(m_path);
+    if (ok && m_failing) LOG_CRITICAL() << "stored again" << QString::fromStdString(m_path);
     m_failing = !ok;
 }

@@ -2,17 +2,14 @@
 
 #include <QDebug>
 
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace FILESNAMESPACE {
 
-namespace {
-const char* const kModule = "Files/ResumePrintConfigSaveFile";
-}
-
 CResumePrintConfigSaveFile::CResumePrintConfigSaveFile()
     : m_printFile(paths::resumePrintFile()), m_buildFile(paths::resumeBuildFile()) {
-    qCritical() << "CResumePrintConfigSaveFile";
+    LOG_CRITICAL();
     m_printFile.createIfMissing();
     m_buildFile.createIfMissing();
 }
@@ -27,13 +24,13 @@ void CResumePrintConfigSaveFile::setResumeBuildTime(int seconds) {
 
 int CResumePrintConfigSaveFile::getResumePrintNumber() {
     const int line = m_printFile.load();
-    qCritical().noquote() << kModule << __FUNCTION__ << "ResumePrintNumber:" << line;
+    LOG_CRITICAL() << "ResumePrintNumber:" << line;
     return line;
 }
 
 int CResumePrintConfigSaveFile::getResumeBuildTime() {
     const int seconds = m_buildFile.load();
-    qCritical().noquote() << kModule << __FUNCTION__ << "ResumePrintNumber:" << seconds;
+    LOG_CRITICAL() << "ResumePrintNumber:" << seconds;
     return seconds;
 }
 

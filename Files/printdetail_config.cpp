@@ -7,11 +7,10 @@
 
 #include "Files/RecordText.h"
 #include "tools/AtomicFile.h"
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
-
-const char* const kModule = "Files/printdetail_config";
 
 // Keeps a clear on the print thread from interleaving with a write on the GUI thread.
 std::mutex& recordMutex() {
@@ -26,8 +25,7 @@ void writeRecord(const _printcfg_t& cfg) {
     for (int value : {cfg.set_flag, cfg.speed, cfg.flow, cfg.zoffset, cfg.plate, cfg.extruder, 0, 0})
         text += std::to_string(value) + "\n";
     if (!tools::writeFileAtomically(paths::resumePrintDetailFile(), text))
-        qCritical().noquote() << kModule << "writeRecord"
-                              << "cannot store the print-detail record";
+        LOG_CRITICAL() << "cannot store the print-detail record";
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ int printdetail_write_config(const _printcfg_t* cfg) {
 
 void printdetail_clear_config() {
     std::lock_guard<std::mutex> lock(recordMutex());
-    qCritical().noquote() << kModule << __FUNCTION__;
+    LOG_CRITICAL();
     writeRecord(cleared);
 }
 
@@ -49,7 +47,7 @@ int printdetail_read_config(_printcfg_t* cfg) {
     const std::string path = paths::resumePrintDetailFile();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        qCritical().noquote() << kModule << __FUNCTION__ << " resume_printdetail_file not exist";
+        LOG_CRITICAL() << " resume_printdetail_file not exist";
         return -1;
     }
     const auto lines = readRecordLines(path, 6).value_or(std::vector<std::string>());
@@ -65,11 +63,9 @@ int printdetail_read_config(_printcfg_t* cfg) {
     cfg->zoffset = field(3, cleared.zoffset);
     cfg->plate = field(4, cleared.plate);
     cfg->extruder = field(5, cleared.extruder);
-    if (!complete)
-        qWarning().noquote() << kModule << __FUNCTION__
-                             << "damaged record, cleared values for what is missing";
-    qCritical().noquote() << kModule << __FUNCTION__ << "printdetai:"
-                          << "speed:" << cfg->speed << "plate:" << cfg->plate << "Extruder:" << cfg->extruder
-                          << "zoffset" << cfg->zoffset << "set_flag" << cfg->set_flag;
+    if (!complete) LOG_WARNING() << "damaged record, cleared values for what is missing";
+    LOG_CRITICAL() << "printdetai:"
+                   << "speed:" << cfg->speed << "plate:" << cfg->plate << "Extruder:" << cfg->extruder
+                   << "zoffset" << cfg->zoffset << "set_flag" << cfg->set_flag;
     return 0;
 }

@@ -3,22 +3,19 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 #include "ui_About.h"
 
 About* About::instAbout = nullptr;
 
-namespace {
-const char* const kModule = "UI/about";
-}
-
 About::About(QWidget* parent) : QDialog(parent), ui(new Ui::About) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     ui->setupUi(this);
     page::setUp(this);
 }
 
 About::~About() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     delete ui;
     instAbout = nullptr;
 }

@@ -3,19 +3,16 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 
 BuildPrint* BuildPrint::instBuildPrint = nullptr;
 
-namespace {
-const char* const kModule = "UI/buildprint";
-}
-
 BuildPrint::BuildPrint(QString path, QWidget* parent) : QDialog(parent), printFilePath(path) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
 }
 
 BuildPrint::~BuildPrint() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     instBuildPrint = nullptr;
 }

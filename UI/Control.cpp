@@ -3,22 +3,19 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 #include "ui_Control.h"
 
 Control* Control::instControl = nullptr;
 
-namespace {
-const char* const kModule = "UI/control";
-}
-
 Control::Control(QWidget* parent) : QDialog(parent), ui(new Ui::Control) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     ui->setupUi(this);
     page::setUp(this);
 }
 
 Control::~Control() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     delete ui;
     instControl = nullptr;
 }

@@ -4,20 +4,17 @@
 
 #include "UI/MainWindow.h"
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 
 FactorySetting* FactorySetting::instFactorySetting = nullptr;
 
-namespace {
-const char* const kModule = "UI/factorysetting";
-}
-
 FactorySetting::FactorySetting(QWidget* parent) : QDialog(parent) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
     connect(this, &FactorySetting::translatorChanged, MainWindow::instMainWindow, &MainWindow::initView);
 }
 
 FactorySetting::~FactorySetting() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     instFactorySetting = nullptr;
 }

@@ -18,12 +18,12 @@
 #include "UI/VersionDirectory.h"
 #include "gpio/Gpio.h"
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 #include "tools/ProcessRunner.h"
 
 namespace {
 
-const char* const kModule = "UI/main";
 constexpr int kFirmwareChecks = 2;
 constexpr unsigned kResetPin = 137;
 constexpr unsigned long kResetLowMs = 200;
@@ -79,7 +79,7 @@ FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) 
     for (int i = 0; i < kFirmwareChecks; ++i) {
         if (boardAnswered(serial->serialSendCode("M112"))) return FirmwareState::Runs;
     }
-    qDebug() << kModule << __func__ << "serial firmware update error.";
+    LOG_DEBUG() << "serial firmware update error.";
     std::signal(SIGPIPE, SIG_IGN);
     serial->serialClose();
 
@@ -89,13 +89,13 @@ FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) 
     std::printf("firmware tool: %s\n", qPrintable(tool));
     const bool toolExists = QFileInfo(tool).isFile();
     const QString firmware = firstFirmwareFile(versionDir);
-    if (firmware.isEmpty()) qCritical() << kModule << __func__ << "no find back M3 firmware";
+    if (firmware.isEmpty()) LOG_CRITICAL() << "no find back M3 firmware";
     if (!toolExists || firmware.isEmpty()) {
         showOverlay(kProblemText);
         return FirmwareState::RepairImpossible;
     }
 
-    qDebug() << kModule << __func__ << "repair:" << tool << firmware;
+    LOG_DEBUG() << "repair:" << tool << firmware;
     askToRepair();
     showOverlay(kRepairingText);
     tools::ProcessOptions options;
@@ -105,8 +105,8 @@ FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) 
     ::sync();
     resetBoard();
     if (!result.ok()) {
-        qCritical() << kModule << __func__ << "repair failed: started" << result.started << "timed out"
-                    << result.timedOut << "exit status" << result.exitStatus;
+        LOG_CRITICAL() << "repair failed: started" << result.started << "timed out" << result.timedOut
+                       << "exit status" << result.exitStatus;
         showOverlay(kProblemText);
         return FirmwareState::RepairFailed;
     }

@@ -4,18 +4,15 @@
 
 #include "UI/MainWindow.h"
 #include "UI/Page.h"
-
-namespace {
-const char* const kModule = "UI/home";
-}
+#include "tools/LogSite.h"
 
 Home::Home(QWidget* parent) : QDialog(parent) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
 }
 
 Home::~Home() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     MainWindow::instMainWindow->machineStatus = 0;
     MainWindow::instMainWindow->moveMode = 0;
 }

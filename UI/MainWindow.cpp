@@ -32,6 +32,7 @@
 #include "UI/VersionDirectory.h"
 #include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 #include "ui_MainWindow.h"
 #include "wifi/Wifi.h"
@@ -42,7 +43,6 @@ std::atomic<int> MainWindow::machineConnectState{1};
 
 namespace {
 
-const char* const kModule = "UI/mainwindow";
 const char* const kWlan = "wlan0";
 const char* const kHotspotAddress = "10.10.100.254";
 constexpr int kStatusPeriodMs = 1000;
@@ -67,7 +67,7 @@ void closeAndForget(T*& instance) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     instMainWindow = this;
@@ -93,7 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 }
 
 MainWindow::~MainWindow() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     delete ui;
 }
 
@@ -109,13 +109,13 @@ void MainWindow::initViewWindow() {
 }
 
 void MainWindow::artMachine() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     statusTimer->start(kStatusPeriodMs);
 }
 
 void MainWindow::cancelUpdateStatus() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     statusTimer->stop();
     disconnect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
 }
@@ -163,7 +163,7 @@ QString MainWindow::getEndstopText() {
 }
 
 void MainWindow::clearIpAddr() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     setWlanIpAddress(QString());
 }
 
@@ -173,7 +173,7 @@ void MainWindow::setWlanIpAddress(const QString& address) {
 }
 
 void MainWindow::setWiFiAndHotspotHide() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
 }
 
 float MainWindow::getPrintProgressValue() {
@@ -205,7 +205,7 @@ int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
 }
 
 void MainWindow::clearAgoState() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     closeAndForget(NoButtonDialog::instNoButtonDialog);
     closeAndForget(OneButtonDialog::instOneButtonDialog);
     closeAndForget(ProgressDialog::instProgressDialog);

@@ -4,21 +4,18 @@
 
 #include "UI/MainWindow.h"
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 
 Manual* Manual::instManual = nullptr;
 
-namespace {
-const char* const kModule = "UI/manual";
-}
-
 Manual::Manual(QWidget* parent) : QDialog(parent) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
     instManual = this;
 }
 
 Manual::~Manual() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     instManual = nullptr;
     MainWindow::instMainWindow->machineStatus = 0;
     MainWindow::instMainWindow->moveMode = 0;

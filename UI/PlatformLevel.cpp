@@ -4,18 +4,15 @@
 
 #include "UI/MainWindow.h"
 #include "UI/Page.h"
-
-namespace {
-const char* const kModule = "UI/platformlevel";
-}
+#include "tools/LogSite.h"
 
 PlatformLevel::PlatformLevel(QWidget* parent) : QDialog(parent) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
 }
 
 PlatformLevel::~PlatformLevel() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     MainWindow::instMainWindow->machineStatus = 0;
     MainWindow::instMainWindow->moveMode = 0;
 }

@@ -3,19 +3,16 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 
 Preheat* Preheat::instPreheat = nullptr;
 
-namespace {
-const char* const kModule = "UI/preheat";
-}
-
 Preheat::Preheat(QWidget* parent) : QDialog(parent) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
 }
 
 Preheat::~Preheat() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     instPreheat = nullptr;
 }

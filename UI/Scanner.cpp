@@ -3,16 +3,13 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
-
-namespace {
-const char* const kModule = "UI/scanner";
-}
+#include "tools/LogSite.h"
 
 Scanner::Scanner(QString device, QWidget* parent) : QWidget(parent), device(device) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
 }
 
 Scanner::~Scanner() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
 }

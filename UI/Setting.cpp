@@ -3,22 +3,19 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 #include "ui_Setting.h"
 
 Setting* Setting::instSetting = nullptr;
 
-namespace {
-const char* const kModule = "UI/setting";
-}
-
 Setting::Setting(QWidget* parent) : QDialog(parent), ui(new Ui::Setting) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     ui->setupUi(this);
     page::setUp(this);
 }
 
 Setting::~Setting() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     delete ui;
     instSetting = nullptr;
 }

@@ -26,13 +26,13 @@
 #include "buzzer/BuzzerPlay.h"
 #include "serial/SerialObject.h"
 #include "tools/Log.h"
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 QString LOGFILEDIR;
 
 namespace {
 
-const char* const kModule = "UI/main";
 constexpr int kLogMaxSize = 1024000;
 constexpr int kLogMaxFiles = 9;
 constexpr int kBufferCheckPin = 131;
@@ -66,18 +66,18 @@ void announceShownForBenchmark() {
 
 int openProcessLog(int argc, char** argv) {
     const QString program = argument(argc, argv, 0);
-    qCritical() << "argv[0]=" << program;
+    LOG_CRITICAL() << "argv[0]=" << program;
     const QString logName = program.section('/', -1).trimmed() + ".log";
     LOGFILEDIR = QString::fromStdString(paths::logDir());
-    for (int i = 1; i <= 3; ++i) qDebug() << QString("argv[%1]=").arg(i) << argument(argc, argv, i);
+    for (int i = 1; i <= 3; ++i) LOG_DEBUG() << QString("argv[%1]=").arg(i) << argument(argc, argv, i);
     Log::logType = Log::logTypeFromArgument(argument(argc, argv, 1).toStdString());
 
     logFlag =
         new Log(LOGFILEDIR.toUtf8().constData(), logName.toUtf8().constData(), kLogMaxSize, kLogMaxFiles);
-    qDebug() << "open a log";
+    LOG_DEBUG() << "open a log";
     const int ret = logFlag->openLog();
     if (ret != 0) {
-        qDebug() << LOGFILEDIR;
+        LOG_DEBUG() << LOGFILEDIR;
         std::fprintf(stderr, "open log error: %s\n", std::strerror(-ret));
         return -1;
     }
@@ -90,14 +90,14 @@ void initFont(QApplication& app) {
     if (id < 0) throw startupErrorText(InitFontError);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) throw startupErrorText(InitFontError);
-    qCritical() << kModule << __func__ << "code2000.ttf used";
+    LOG_CRITICAL() << "code2000.ttf used";
     QFont font(families.first());
     font.setPointSize(kFontPointSize);
     app.setFont(font);
 }
 
 void initSerialAndMachine() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     SerialObject* serial =
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), kBufferCheckPin);
     if (!serial) throw startupErrorText(InitSerialError);
@@ -116,7 +116,7 @@ void initSerialAndMachine() {
 }
 
 void initTranslator() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     if (Language::translator) {
         QCoreApplication::removeTranslator(Language::translator);
         delete Language::translator;

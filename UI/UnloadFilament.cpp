@@ -3,20 +3,17 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 
 UnloadFilament* UnloadFilament::instUnloadFilament = nullptr;
 
-namespace {
-const char* const kModule = "UI/unloadfilament";
-}
-
 UnloadFilament::UnloadFilament(QWidget* parent) : QWidget(parent) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
     instUnloadFilament = this;
 }
 
 UnloadFilament::~UnloadFilament() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     instUnloadFilament = nullptr;
 }

@@ -3,20 +3,17 @@
 #include <QtDebug>
 
 #include "UI/Page.h"
+#include "tools/LogSite.h"
 
 Update* Update::instUpdate = nullptr;
 
-namespace {
-const char* const kModule = "UI/update";
-}
-
 Update::Update(bool installWithoutAsking, QWidget* parent)
     : QDialog(parent), installWithoutAsking(installWithoutAsking) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     page::setUp(this);
 }
 
 Update::~Update() {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     instUpdate = nullptr;
 }

@@ -4,18 +4,18 @@
 #include <QString>
 #include <QtDebug>
 
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
-const char* const kModule = "UpdateManager/UpdateManager";
 // One folder per package kind, each holding one folder per installed version.
 const char* const kPackageDirs[] = {"kernel", "control", "library", "software"};
 }  // namespace
 
 UpdateManager::UpdateManager() : QObject(nullptr) {
-    qCritical() << kModule << __func__;
+    LOG_CRITICAL();
     QDir program(QString::fromStdString(paths::programDir()));
     for (const char* kind : kPackageDirs) {
-        if (!program.mkpath(kind)) qCritical() << kModule << __func__ << "mkdir failed:" << kind;
+        if (!program.mkpath(kind)) LOG_CRITICAL() << "mkdir failed:" << kind;
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -45,7 +46,7 @@ private:
 }  // namespace
 
 void PlayerThreadHandler(void* player) {
-    qCritical() << "buzzer" << __func__;
+    LOG_CRITICAL();
     static_cast<buzzerPlay*>(player)->playQueuedTunes();
 }
 
@@ -61,7 +62,7 @@ buzzerPlay* buzzerPlay::getInstance(std::string channel) {
 
 buzzerPlay::buzzerPlay(const std::string& channel, Sleep sleep, WriteObserver observer)
     : sleep_(std::move(sleep)), observer_(std::move(observer)) {
-    qDebug() << "buzzer" << __func__ << channel.c_str();
+    LOG_DEBUG() << channel.c_str();
     // An unknown channel leaves the paths empty, so the player thread fails at its first open.
     for (const ChannelLocation& location : channelLocations) {
         if (channel != location.name) continue;
@@ -87,7 +88,7 @@ bool buzzerPlay::start() {
     try {
         player_ = std::thread(PlayerThreadHandler, this);
     } catch (const std::system_error& error) {
-        qCritical() << "buzzer" << __func__ << error.what();
+        LOG_CRITICAL() << error.what();
         return false;
     }
     running_ = true;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -137,7 +138,7 @@ int gpio_write(int fd, unsigned value) {
 
 int gpio_out(unsigned pin, unsigned value) {
     int ret = gpio_export(pin);
-    qDebug().noquote() << "gpio/Gpio" << __func__ << "ret = " << ret;
+    LOG_DEBUG() << "ret = " << ret;
     gpio_set_direction(pin, "out");
     return gpio_set_value(pin, value);
 }

@@ -23,6 +23,6 @@ for ts in Resource/translations/firmware_*.ts; do
   [ "$ts" = Resource/translations/firmware_english.ts ] || translated+=("$ts")
 done
 
-lupdate -locations relative -extensions cpp,h,ui "${folders[@]}" -ts "${translated[@]}"
-lupdate -locations relative -extensions cpp,h,ui -pluralonly "${folders[@]}" \
+lupdate -locations none -extensions cpp,h,ui "${folders[@]}" -ts "${translated[@]}"
+lupdate -locations none -extensions cpp,h,ui -pluralonly "${folders[@]}" \
   -ts Resource/translations/firmware_english.ts

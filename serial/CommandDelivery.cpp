@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kModule[] = "serial/CommandDelivery";
 // An attempt that fails at once (no slot this moment, a terminal that will not reopen) is not
 // repeated sooner than this.
 constexpr auto kRetryPause = std::chrono::milliseconds(50);
@@ -29,19 +29,18 @@ SerialObject::Outcome SerialObject::deliver(const QString& code, QString* reply,
                 if (reply) *reply = result.reply;
                 return Outcome::Done;
             case SendStatus::Refused:
-                qWarning().noquote() << kModule << __func__ << '"' + code + '"' << "cannot be framed";
+                LOG_WARNING() << '"' + code + '"' << "cannot be framed";
                 return Outcome::Failed;
             case SendStatus::NotSent:
             case SendStatus::NoReply:
                 break;
         }
-        qWarning().noquote() << kModule << __func__ << '"' + code + '"' << "attempt" << attempt
-                             << "not taken:" << '"' + result.reply.trimmed() + '"';
+        LOG_WARNING() << '"' + code + '"' << "attempt" << attempt
+                      << "not taken:" << '"' + result.reply.trimmed() + '"';
         if (quitEnds && m_printingQuit) return Outcome::Quit;
         if (Clock::now() - started >= limit) {
-            qCritical().noquote() << kModule << __func__ << '"' + code + '"'
-                                  << "the board stayed out of reach; giving up after" << attempt
-                                  << "attempts";
+            LOG_CRITICAL() << '"' + code + '"' << "the board stayed out of reach; giving up after" << attempt
+                           << "attempts";
             return Outcome::Failed;
         }
         const auto spent = Clock::now() - tried;

@@ -6,10 +6,9 @@
 
 #include "serial/SerialObject.h"
 #include "serial/TextHelpers.h"
+#include "tools/LogSite.h"
 
 namespace {
-
-constexpr char kModule[] = "serial/MachineQueries";
 
 int wholeNumber(const QString& text) {
     bool ok = false;
@@ -43,7 +42,7 @@ QString SerialObject::hostHeartCheckTemperature() {
     std::lock_guard<std::mutex> lock(m_temperatureMutex);
     m_temperatureReply = reply;
     if (!reply.startsWith('T')) {
-        qDebug().noquote() << kModule << __func__ << "Check temperature error: " << '"' + reply + '"';
+        LOG_DEBUG() << "Check temperature error: " << '"' + reply + '"';
         return reply;
     }
     m_nozzleCurrentTemp = nozzleField(reply);
@@ -70,7 +69,7 @@ bool SerialObject::isMoving() {
 bool SerialObject::Heating(int temp) {
     c_printNeedTemp = temp;
     const QString code = "M104 S" + QString::number(temp) + " T0";
-    qDebug().noquote() << kModule << __func__ << '"' + code + '"';
+    LOG_DEBUG() << '"' + code + '"';
     return deliverHeater(code);
 }
 
@@ -80,7 +79,7 @@ bool SerialObject::HeatingPlatform(int temp) {
         m_platformTemp = QString::number(temp);
     }
     const QString code = "M140 S" + QString::number(temp);
-    qDebug().noquote() << kModule << __func__ << '"' + code + '"';
+    LOG_DEBUG() << '"' + code + '"';
     return deliverHeater(code);
 }
 
@@ -89,11 +88,11 @@ bool SerialObject::HeatingQuentaII(int temp0, int platform) {
     if (platformTempAdjusted) platform = adjustedPlatformTemp;
     if (nozzleTempAdjusted) temp0 = adjustedNozzleTemp;
     const QString bed = "M140 S" + QString::number(platform);
-    qDebug().noquote() << kModule << __func__ << '"' + bed + '"';
+    LOG_DEBUG() << '"' + bed + '"';
     const bool bedSent = deliverHeater(bed);
     c_printNeedTemp = temp0;
     const QString nozzle = "M104 S" + QString::number(temp0) + " T0";
-    qDebug().noquote() << kModule << __func__ << "send temp:" << temp0 << '"' + nozzle + '"';
+    LOG_DEBUG() << "send temp:" << temp0 << '"' + nozzle + '"';
     const bool nozzleSent = deliverHeater(nozzle);
     {
         std::lock_guard<std::mutex> lock(m_textMutex);

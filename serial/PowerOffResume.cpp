@@ -6,10 +6,9 @@
 #include "serial/GcodeLine.h"
 #include "serial/ResumeLine.h"
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 
 namespace {
-
-constexpr char kModule[] = "serial/PowerOffResume";
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -26,7 +25,7 @@ QString text(std::string_view view) {
 }  // namespace
 
 void SerialObject::setPoweroffResumePrint(int line) {
-    qCritical().noquote() << kModule << __func__ << "resumeSaveLine: " << line;
+    LOG_CRITICAL() << "resumeSaveLine: " << line;
     m_resumeSaveLine = line;
     m_powerOffResume = true;
 }
@@ -89,8 +88,7 @@ SerialObject::Outcome SerialObject::replayResumePoint() {
     m_setY = saved("G1 Y", m_moves.y());
     m_setZ = saved("G1 Z", m_moves.fileZ());
     m_setE = "G92 E" + number(e);
-    qDebug().noquote() << kModule << __func__ << "X: " << m_setX << "Y: " << m_setY << "Z: " << m_setZ
-                       << "E: " << m_setE;
+    LOG_DEBUG() << "X: " << m_setX << "Y: " << m_setY << "Z: " << m_setZ << "E: " << m_setE;
 
     QStringList codes{m_setE, "G1 E" + number(e - 3) + " F2000"};
     if (m_moves.fileZ().known) codes << "G1 Z" + number(m_moves.fileZ().value + 5) + " F300";

@@ -10,10 +10,10 @@
 #include "serial/ResumeLine.h"
 #include "serial/Serial.h"
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 
 namespace {
 
-constexpr char kModule[] = "serial/PrintEngine";
 constexpr auto kHeatUpPoll = std::chrono::milliseconds(100);
 
 bool contains(std::string_view text, std::string_view part) {
@@ -40,9 +40,9 @@ bool isBoardCommand(std::string_view code) {
 int SerialObject::serialPrint(QString path) {
     m_printingPause = false;
     m_printingQuit = false;
-    qDebug().noquote() << kModule << __func__ << "call serialPrint: " << '"' + path + '"';
+    LOG_DEBUG() << "call serialPrint: " << '"' + path + '"';
     const int result = printFile(path.toLocal8Bit().toStdString());
-    qDebug().noquote() << kModule << __func__ << "call serialPrint: " << '"' + path + '"';
+    LOG_DEBUG() << "call serialPrint: " << '"' + path + '"';
     if (result > 0) emit printOver();
     if (result < 0) emit printFailed();
     endJob(result);
@@ -86,17 +86,16 @@ void SerialObject::startCleanJob() {
 }
 
 int SerialObject::printFile(const std::string& path) {
-    qCritical().noquote() << kModule << __func__ << "File Printing start.";
+    LOG_CRITICAL() << "File Printing start.";
     m_resumeOn = getConfigFile()->configFile()->getPowerOffResumePrintStatus();
     startCleanJob();
     PrintFile file;
     if (!file.open(path)) {
-        qWarning().noquote() << kModule << __func__
-                             << "Open gcode file failed: " << QString::fromStdString(file.error());
+        LOG_WARNING() << "Open gcode file failed: " << QString::fromStdString(file.error());
         return failExit("the print file cannot be read");
     }
-    qDebug().noquote() << kModule << __func__ << "File lines: " << file.total();
-    if (PrintFile::isGx(path)) qDebug().noquote() << kModule << __func__ << "Whole rows: " << file.total();
+    LOG_DEBUG() << "File lines: " << file.total();
+    if (PrintFile::isGx(path)) LOG_DEBUG() << "Whole rows: " << file.total();
     return streamJob(file);
 }
 
@@ -109,8 +108,7 @@ int SerialObject::streamJob(PrintFile& file) {
     for (;;) {
         const PrintFile::Next next = file.next(line);
         if (next == PrintFile::Next::Failed) {
-            qWarning().noquote() << kModule << __func__
-                                 << "read error:" << QString::fromStdString(file.error());
+            LOG_WARNING() << "read error:" << QString::fromStdString(file.error());
             return failExit("the print file cannot be read");
         }
         if (next == PrintFile::Next::End) break;
@@ -125,10 +123,9 @@ int SerialObject::streamJob(PrintFile& file) {
     m_streaming = false;
     if (m_printingQuit) return quitExit();
     file.close();
-    if (deliver("M107") != Outcome::Done)
-        qWarning().noquote() << kModule << __func__ << "the fan-off command did not reach the board";
-    qDebug().noquote() << kModule << __func__ << "File Printing Over."
-                       << " nowRow:" << m_row << " m_resumeSaveLine:" << m_resumeSaveLine.load();
+    if (deliver("M107") != Outcome::Done) LOG_WARNING() << "the fan-off command did not reach the board";
+    LOG_DEBUG() << "File Printing Over."
+                << " nowRow:" << m_row << " m_resumeSaveLine:" << m_resumeSaveLine.load();
     return 1;
 }
 
@@ -164,8 +161,7 @@ SerialObject::Outcome SerialObject::preHeat() {
         platformTemp = m_platformTemp;
     }
     const double need = c_printNeedTemp;
-    qDebug().noquote() << kModule << "slo_printingPreHeating: "
-                       << "M104 S" + printingTemp << " temp: " << need;
+    LOG_DEBUG() << "M104 S" + printingTemp << " temp: " << need;
     const QString nozzle = printingTemp.toDouble() < need
                                ? "M104 S" + QString::fromStdString(gcode::formatNumber(need)) + " T0"
                                : "M104 S" + printingTemp + " T0";
@@ -198,7 +194,7 @@ SerialObject::Outcome SerialObject::streamLine(std::string_view command) {
     if (contains(command, "M104") && contains(command, "S") && contains(command, "T0"))
         return followNozzleTarget(command);
     if (contains(command, "M18")) {
-        qDebug().noquote() << kModule << __func__ << "printing can not send M18";
+        LOG_DEBUG() << "printing can not send M18";
         return Outcome::Done;
     }
     if (contains(command, "M140")) return Outcome::Done;
@@ -209,8 +205,7 @@ SerialObject::Outcome SerialObject::streamLine(std::string_view command) {
         getPrintingAdjust(adjust);
         code = m_moves.rewrite(command, adjust);
         if (code.size() > gcode::kMaxCommandLength)
-            qWarning().noquote() << kModule << __func__
-                                 << "rewritten past the length the board takes:" << quoted(code);
+            LOG_WARNING() << "rewritten past the length the board takes:" << quoted(code);
     }
     Outcome outcome = sendLine(code);
     if (outcome == Outcome::Done) outcome = sendPendingTemperatures();
@@ -229,8 +224,7 @@ SerialObject::Outcome SerialObject::followNozzleTarget(std::string_view command)
         m_printingTemp = text;
     }
     c_printNeedTemp = target;
-    qDebug().noquote() << kModule << __func__ << quoted(command) << "m_printingTemp" << text
-                       << "c_printNeedTemp" << target;
+    LOG_DEBUG() << quoted(command) << "m_printingTemp" << text << "c_printNeedTemp" << target;
     return deliver("M104 S" + text + " T0", nullptr, true);
 }
 
@@ -257,7 +251,7 @@ SerialObject::Outcome SerialObject::sendPendingTemperatures() {
     }
     for (const QString& code : {nozzle, platform}) {
         if (code.isEmpty()) continue;
-        qDebug().noquote() << kModule << __func__ << '"' + code + '"';
+        LOG_DEBUG() << '"' + code + '"';
         const Outcome sent = deliver(code, nullptr, true);
         if (sent != Outcome::Done) return sent;
     }
@@ -267,7 +261,7 @@ SerialObject::Outcome SerialObject::sendPendingTemperatures() {
 SerialObject::Outcome SerialObject::waitAfterM25() {
     emit readM25();
     while (!m_printingPause && !m_printingQuit) sleepUnlessQuit(std::chrono::seconds(1));
-    qDebug().noquote() << kModule << __func__ << "run pause function";
+    LOG_DEBUG() << "run pause function";
     return checkpoints();
 }
 
@@ -286,9 +280,8 @@ SerialObject::Outcome SerialObject::checkpoints() {
 
 int SerialObject::quitExit() {
     m_streaming = false;
-    if (deliver("M107") != Outcome::Done)
-        qWarning().noquote() << kModule << __func__ << "the fan-off command did not reach the board";
-    qDebug().noquote() << kModule << __func__ << "File printQuit.";
+    if (deliver("M107") != Outcome::Done) LOG_WARNING() << "the fan-off command did not reach the board";
+    LOG_DEBUG() << "File printQuit.";
     m_printingQuit = false;
     m_printingPause = false;
     emit printQuit();
@@ -298,9 +291,8 @@ int SerialObject::quitExit() {
 int SerialObject::failExit(const char* why) {
     m_streaming = false;
     m_resting = false;
-    qCritical().noquote() << kModule << __func__ << "the job stops unfinished:" << why;
-    if (!stopQuentaIIHeating())
-        qCritical().noquote() << kModule << __func__ << "the heaters could not be switched off";
+    LOG_CRITICAL() << "the job stops unfinished:" << why;
+    if (!stopQuentaIIHeating()) LOG_CRITICAL() << "the heaters could not be switched off";
     return -1;
 }
 
@@ -321,7 +313,7 @@ void SerialObject::slo_printCtlInit() {
 }
 
 void SerialObject::slo_printingQuit() {
-    qCritical().noquote() << kModule << __func__ << "printingQuit";
+    LOG_CRITICAL() << "printingQuit";
     m_printingQuit = true;
     wake();
 }

@@ -5,13 +5,13 @@
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "serial/GcodeLine.h"
 #include "serial/SerialObject.h"
+#include "tools/LogSite.h"
 
 namespace {
 
 using gcode::formatNumber;
 using Clock = std::chrono::steady_clock;
 
-constexpr char kModule[] = "serial/PrintPause";
 constexpr auto kPausePoll = std::chrono::seconds(1);
 
 QString number(double value) {
@@ -38,7 +38,7 @@ void SerialObject::slo_printingContinue() {
 }
 
 SerialObject::Outcome SerialObject::pauseSequence() {
-    qDebug().noquote() << kModule << __func__ << " m_printingPause ";
+    LOG_DEBUG() << " m_printingPause ";
     m_resting = true;
     FILESNAMESPACE::ResumePrintConfigSaveFile()->flush();
     Outcome outcome = parkForPause();
@@ -60,7 +60,7 @@ SerialObject::Outcome SerialObject::parkForPause() {
     const QString yText = positionField(position, "Y:");
     const double reportedZ = static_cast<float>(positionField(position, "Z:").toDouble());
     const int a = position.lastIndexOf('A');
-    if (a >= 0) qDebug().noquote() << kModule << __func__ << "E pause at: " << position.mid(a + 2).trimmed();
+    if (a >= 0) LOG_DEBUG() << "E pause at: " << position.mid(a + 2).trimmed();
 
     const QString feed = " F" + number(m_moves.lastF());
     const double z = m_moves.boardZ().known ? m_moves.boardZ().value : reportedZ;
@@ -70,8 +70,8 @@ SerialObject::Outcome SerialObject::parkForPause() {
     m_setY = "G1 Y" + (m_moves.y().known ? QString::fromStdString(m_moves.y().text) : yText) + feed;
     m_setZ =
         "G1 Z" + (m_moves.boardZ().known ? QString::fromStdString(m_moves.boardZ().text) : number(z)) + feed;
-    qDebug().noquote() << kModule << __func__ << "record m_setX :" << m_setX << "record m_setY :" << m_setY
-                       << "record m_setZ :" << m_setZ << "record m_setE :" << m_setE;
+    LOG_DEBUG() << "record m_setX :" << m_setX << "record m_setY :" << m_setY << "record m_setZ :" << m_setZ
+                << "record m_setE :" << m_setE;
 
     // The pause moves are absolute; a job in relative mode gets its modes back after the resume.
     m_madeAbsolute = m_moves.relativeMoves() || m_moves.relativeExtrusion();
@@ -83,7 +83,7 @@ SerialObject::Outcome SerialObject::parkForPause() {
         if (sent != Outcome::Done) return sent;
     }
 
-    qDebug().noquote() << kModule << __func__ << "printing pause";
+    LOG_DEBUG() << "printing pause";
     const Outcome waited = waitForMotionEnd();
     if (waited != Outcome::Done) return waited;
     for (const char* code : {"M104 S0 T0", "M140 S0"})
@@ -96,7 +96,7 @@ SerialObject::Outcome SerialObject::waitForMotionEnd() {
     while (isMoving()) {
         if (sleepUnlessQuit(kPausePoll)) return Outcome::Quit;
         if (Clock::now() >= limit) {
-            qWarning().noquote() << kModule << __func__ << "the board still reports motion; going on";
+            LOG_WARNING() << "the board still reports motion; going on";
             break;
         }
     }
@@ -112,7 +112,7 @@ SerialObject::Outcome SerialObject::reheatAfterPause() {
         if (nozzleAndBedReached()) break;
         if (sleepUnlessQuit(kPausePoll)) return Outcome::Quit;
     }
-    qDebug().noquote() << kModule << __func__ << "Print Resume";
+    LOG_DEBUG() << "Print Resume";
     Outcome outcome = replaySavedPosition();
     if (outcome == Outcome::Done) outcome = restoreModes();
     if (outcome != Outcome::Done) return outcome;
@@ -152,7 +152,7 @@ SerialObject::Outcome SerialObject::replaySavedPosition() {
                   {"reset A from serialObject:", m_setE}};
     for (const auto& step : replay) {
         if (step.code.isEmpty()) continue;  // never saved in this job
-        qDebug().noquote() << kModule << __func__ << step.log << '"' + step.code + '"';
+        LOG_DEBUG() << step.log << '"' + step.code + '"';
         const Outcome sent = deliver(step.code, nullptr, true);
         if (sent != Outcome::Done) return sent;
     }

@@ -4,10 +4,7 @@
 
 #include "serial/GcodeLine.h"
 #include "serial/SerialObject.h"
-
-namespace {
-constexpr char kModule[] = "serial/PrintingAdjust";
-}
+#include "tools/LogSite.h"
 
 void SerialObject::getPrintingAdjust(PrintingAdjust& out) {
     std::lock_guard<std::mutex> lock(m_adjustMutex);
@@ -57,9 +54,9 @@ void SerialObject::routeTemperature(Heater heater, const QString& code) {
     if (m_streaming && !paused) {
         std::lock_guard<std::mutex> lock(m_textMutex);
         (heater == Heater::Nozzle ? m_nozzleTempCodePending : m_platformTempCodePending) = true;
-        qDebug().noquote() << kModule << __func__ << "printing" << '"' + code + '"';
+        LOG_DEBUG() << "printing" << '"' + code + '"';
         return;
     }
-    qDebug().noquote() << kModule << __func__ << (m_streaming ? "pause" : "ready") << '"' + code + '"';
+    LOG_DEBUG() << (m_streaming ? "pause" : "ready") << '"' + code + '"';
     deliverHeater(code);
 }

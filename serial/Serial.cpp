@@ -15,10 +15,10 @@
 #include <thread>
 
 #include "serial/LinkTexts.h"
+#include "tools/LogSite.h"
 
 namespace {
 
-constexpr char kModule[] = "serial/Serial";
 constexpr unsigned char kProbe = 0x41;
 constexpr unsigned char kAck = 0x06;
 constexpr int kProbeAttempts = 3;
@@ -114,7 +114,7 @@ int Serial::recv(std::string& reply) {
         }
         if (got == 0) {
             if (emptyReads >= kMaxEmptyReads) {
-                qWarning().noquote() << kModule << __func__ << " read count timeout.";
+                LOG_WARNING() << " read count timeout.";
                 return -1;
             }
             ++emptyReads;
@@ -128,7 +128,7 @@ int Serial::recv(std::string& reply) {
             return static_cast<int>(received);
         }
         if (received >= MAX_COM_BUF) {
-            qWarning().noquote() << kModule << __func__ << " n_have_read >= MAX_COM_BUF - 2. not run this";
+            LOG_WARNING() << " n_have_read >= MAX_COM_BUF - 2. not run this";
             return static_cast<int>(MAX_COM_BUF);
         }
     }
@@ -182,23 +182,23 @@ int Serial::waitForByte(unsigned char& byte) {
 
 int Serial::dumpBoot() {
     if (m_fd < 0) {
-        qCritical().noquote() << kModule << __func__ << "m_fd < 0";
+        LOG_CRITICAL() << "m_fd < 0";
         return -1;
     }
     int last = -1;
     for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
         last = writeProbe();
-        qCritical().noquote() << kModule << __func__ << "dumpWrite rr=" << last;
+        LOG_CRITICAL() << "dumpWrite rr=" << last;
         if (last != 1) continue;
         unsigned char byte = 0;
         last = waitForByte(byte);
-        qCritical().noquote() << kModule << __func__ << "dumpRead rr=" << last;
+        LOG_CRITICAL() << "dumpRead rr=" << last;
         if (last == 1 && byte == kAck) {
-            qCritical().noquote() << kModule << __func__ << "dumpBoot receive ACK";
-            qCritical().noquote() << kModule << __func__ << "ret == 0";
+            LOG_CRITICAL() << "dumpBoot receive ACK";
+            LOG_CRITICAL() << "ret == 0";
             return 0;
         }
     }
-    qCritical().noquote() << kModule << __func__ << (last == -1 ? "failed" : "timed-out");
+    LOG_CRITICAL() << (last == -1 ? "failed" : "timed-out");
     return -1;
 }

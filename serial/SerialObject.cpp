@@ -17,12 +17,12 @@
 #include "gpio/Gpio.h"
 #include "serial/LinkTexts.h"
 #include "serial/Serial.h"
+#include "tools/LogSite.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kModule[] = "serial/SerialObject";
 constexpr int kGpioMutexWaitMs = 60000;
 constexpr int kMaxBufferPolls = 20000;  // of 10 ms each: about 200 s
 constexpr auto kPollPeriod = std::chrono::milliseconds(10);
@@ -51,11 +51,11 @@ SerialObject* SerialObject::getInstance(const QString& dev, int buffCheckPin) {
 }
 
 SerialObject::SerialObject() {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
 }
 
 SerialObject::~SerialObject() {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
     if (Serial* serial = m_serial.exchange(nullptr)) {
         serial->close();
         delete serial;
@@ -68,8 +68,7 @@ bool SerialObject::openLink(const QString& dev, int buffCheckPin) {
     if (m_serial.load()) return true;
     Serial* serial = serialOpen(dev);
     if (m_gpioBufCheckFd.load() < 0) m_gpioBufCheckFd = gpioBufCheckInit(buffCheckPin);
-    qCritical().noquote() << kModule << __func__ << "buffCheckPin=" << buffCheckPin
-                          << "m_gpioBufCheckFd=" << m_gpioBufCheckFd.load();
+    LOG_CRITICAL() << "buffCheckPin=" << buffCheckPin << "m_gpioBufCheckFd=" << m_gpioBufCheckFd.load();
     this->dev = dev;
     // Published last: a thread that finds the link open also finds the line prepared.
     m_serial.store(serial);
@@ -82,7 +81,7 @@ QString SerialObject::device() const {
 }
 
 Serial* SerialObject::serialOpen(const QString& dev) {
-    qCritical().noquote() << kModule << __func__ << "new a serial device";
+    LOG_CRITICAL() << "new a serial device";
     auto* serial = new Serial(dev.toStdString());
     if (serial->open() != 0) {
         printLine(serial->errmsg());
@@ -90,7 +89,7 @@ Serial* SerialObject::serialOpen(const QString& dev) {
         return nullptr;
     }
     const int probe = serial->dumpBoot();
-    qCritical().noquote() << kModule << __func__ << "dumpBoot ret:" << probe;
+    LOG_CRITICAL() << "dumpBoot ret:" << probe;
     return serial;
 }
 
@@ -103,7 +102,7 @@ int SerialObject::gpioBufCheckInit(int pin) {
 }
 
 void SerialObject::serialClose() {
-    qCritical().noquote() << kModule << __func__ << "close serial device";
+    LOG_CRITICAL() << "close serial device";
     // Serial is not thread-safe: wait for an exchange under way.
     QMutexLocker lock(&m_serial_mutex);
     Serial* serial = m_serial.load();
@@ -111,7 +110,7 @@ void SerialObject::serialClose() {
 }
 
 void SerialObject::serialSendTest() {
-    qCritical().noquote() << kModule << __func__;
+    LOG_CRITICAL();
     QMutexLocker lock(&m_serial_mutex);
     Serial* serial = m_serial.load();
     if (!serial) return;
@@ -123,13 +122,12 @@ void SerialObject::serialSendTest() {
 SerialObject::Exchange SerialObject::exchange(const std::string& cmd) {
     Serial* serial = m_serial.load();
     if (!serial) {
-        qWarning().noquote() << kModule << __func__ << " m_serial is null.";
+        LOG_WARNING() << " m_serial is null.";
         throw std::runtime_error(QString(QChar(kInitSerialUnknownError)).toStdString());
     }
     // Refused before the flush: a frame that cannot be written must not wait out a read.
     if (!Serial::fitsFrame(cmd)) {
-        qWarning().noquote() << kModule << __func__ << "command of" << cmd.size()
-                             << "bytes:" << linktext::kFrameTooLong;
+        LOG_WARNING() << "command of" << cmd.size() << "bytes:" << linktext::kFrameTooLong;
         return {Exchange::Refused, linktext::kFrameTooLong};
     }
     std::string reply;
@@ -140,7 +138,7 @@ SerialObject::Exchange SerialObject::exchange(const std::string& cmd) {
     serial->tcflush();
     serial->send(cmd);
     if (serial->recv(reply) >= 0) return {Exchange::Replied, reply};
-    qWarning().noquote() << kModule << __func__ << QString::fromStdString(cmd) + " send & recv error.";
+    LOG_WARNING() << QString::fromStdString(cmd) + " send & recv error.";
     printLine(serial->errmsg());
     serial->close();
     serial->open();
@@ -172,17 +170,17 @@ SerialObject::SendResult SerialObject::sendFlowControlled(const QString& code) {
         return {SendStatus::Refused, QString::fromStdString(lockedExchange(cmd).text)};
 
     if (!m_gpio_mutex.tryLock(kGpioMutexWaitMs)) {
-        qDebug().noquote() << kModule << __func__ << " obtian m_gpio_mutex failed: timeout";
+        LOG_DEBUG() << " obtian m_gpio_mutex failed: timeout";
         return {SendStatus::NotSent, linktext::kGpioMutexTimeout};
     }
     if (bufsizeFlag < 1 && statusCheck() != 0) {
         m_gpio_mutex.unlock();
-        qDebug().noquote() << kModule << __func__ << "statusCheck failed";
+        LOG_DEBUG() << "statusCheck failed";
         return {SendStatus::NotSent, linktext::kStatusCheckFailed};
     }
     m_gpio_mutex.unlock();
     if (bufsizeFlag < 1) {
-        qDebug().noquote() << kModule << __func__ << "not run this";
+        LOG_DEBUG() << "not run this";
         return {SendStatus::NotSent, QString()};
     }
 
@@ -191,8 +189,7 @@ SerialObject::SendResult SerialObject::sendFlowControlled(const QString& code) {
     if (done.outcome == Exchange::NoReply) return {SendStatus::NoReply, reply};
     int count = 0;
     if (parseResult(done.text, count) != 0) {
-        qDebug().noquote() << kModule << __func__ << "Unknown result: " << '"' + reply + '"'
-                           << " [bufsizeFlag]: " << bufsizeFlag.load();
+        LOG_DEBUG() << "Unknown result: " << '"' + reply + '"' << " [bufsizeFlag]: " << bufsizeFlag.load();
         return {SendStatus::NoSlotCount, linktext::kNoSlotCount};
     }
     bufsizeFlag = count;
@@ -210,7 +207,7 @@ int SerialObject::parseResult(std::string reply, int& out) {
 bool SerialObject::readBufferLine(unsigned& level) {
     const int result = gpio_read(m_gpioBufCheckFd, &level);
     if (result == 0) return true;
-    qWarning().noquote() << kModule << __func__ << "gpio_read failed: " << std::strerror(-result);
+    LOG_WARNING() << "gpio_read failed: " << std::strerror(-result);
     return false;
 }
 
@@ -221,13 +218,13 @@ int SerialObject::pollBufferLine(unsigned& level) {
     pollfd line{m_gpioBufCheckFd, POLLPRI, 0};
     const int ready = ::poll(&line, 1, static_cast<int>(kPollPeriod.count()));
     if (ready < 0 && errno != EINTR) {
-        qDebug().noquote() << kModule << __func__ << "poll error: " << std::strerror(errno);
+        LOG_DEBUG() << "poll error: " << std::strerror(errno);
         return -1;
     }
     if (ready > 0 && !(line.revents & POLLPRI)) return 0;
     if (!readBufferLine(level)) return -1;
     if (level == 0) return 0;
-    if (ready > 0) qDebug().noquote() << kModule << __func__ << "bufcheckvalue=" << level;
+    if (ready > 0) LOG_DEBUG() << "bufcheckvalue=" << level;
     std::this_thread::sleep_until(started + kPollPeriod);
     return 1;
 }
@@ -237,8 +234,7 @@ bool SerialObject::askFreeSlots() {
     const QString reply = serialCheckCode("M117");
     int count = 0;
     if (parseResult(reply.toStdString(), count) != 0) {
-        qDebug().noquote() << kModule << __func__ << "Unknown result: " << '"' + reply + '"'
-                           << " [bufsizeFlag]: " << bufsizeFlag.load();
+        LOG_DEBUG() << "Unknown result: " << '"' + reply + '"' << " [bufsizeFlag]: " << bufsizeFlag.load();
         return false;
     }
     bufsizeFlag = count;
@@ -250,8 +246,7 @@ int SerialObject::statusCheck() {
     // Every look, at the line or at a board that reports no slot, is paced and counted.
     auto outOfPolls = [&polls]() {
         if (polls <= kMaxBufferPolls) return false;
-        qWarning().noquote() << kModule << "statusCheck"
-                             << "again check gpio count more than 10 ";
+        LOG_WARNING() << "again check gpio count more than 10 ";
         return true;
     };
     while (bufsizeFlag < 1) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "tools/LogSite.h"
+
 namespace tools {
 namespace {
 
@@ -29,8 +31,7 @@ bool stepDone(AtomicWriteStep step) {
 }
 
 bool logFailure(const char* what, const std::string& path, int error) {
-    qCritical().noquote() << "tools/AtomicFile writeFileAtomically" << what << QString::fromStdString(path)
-                          << ":" << std::strerror(error);
+    LOG_CRITICAL() << what << QString::fromStdString(path) << ":" << std::strerror(error);
     return false;
 }
 

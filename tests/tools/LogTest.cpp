@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "tests/support/TempRoot.h"
 #include "tools/Log.h"
+#include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -294,4 +296,22 @@ TEST(Log, ManyThreadsAcrossRotationsLeaveEveryLineWhole) {
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kLines));
     EXPECT_GT(files, 20);
+}
+
+TEST(Log, LogSiteLinesStartWithTheModuleAndTheFunction) {
+    EXPECT_EQ(logsite::module("UI/Control.cpp"), QLatin1String("UI/Control"));
+    EXPECT_EQ(logsite::module("serial/Print.Engine.cpp"), QLatin1String("serial/Print.Engine"));
+    EXPECT_EQ(logsite::module("Makefile"), QLatin1String("Makefile"));
+
+    LogFixture f;
+    Log log(f.dir.c_str(), "printer.log", kMaxSize, 9);
+    logFlag = &log;
+    Log::logType = 0;
+    qInstallMessageHandler(onShowMsg);
+    LOG_CRITICAL() << "text";
+    qInstallMessageHandler(nullptr);
+    logFlag = nullptr;
+    // The build maps the source folder away, so the module is the path inside the repository.
+    EXPECT_THAT(testsupport::readFile(f.path),
+                testing::HasSubstr(" <CRITICAL> tests/tools/LogTest TestBody text\n"));
 }
