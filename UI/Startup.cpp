@@ -25,6 +25,7 @@
 #include "UI/StartupWaits.h"
 #include "buzzer/BuzzerPlay.h"
 #include "serial/SerialObject.h"
+#include "tools/Environment.h"
 #include "tools/Log.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
@@ -55,7 +56,7 @@ void wait(std::chrono::milliseconds duration) {
 
 // The benchmark learns when the main window has been painted for the first time.
 void announceShownForBenchmark() {
-    if (!startupBenchmarkRun()) return;
+    if (!environment::startupBenchmarkRun()) return;
     QTimer::singleShot(0, [] {
         std::fprintf(stderr, "main window shown\n");
         std::fflush(stderr);

@@ -1,12 +1,9 @@
 #include "UI/StartupWaits.h"
 
-#include <cstdlib>
-
-bool startupBenchmarkRun() {
-    return std::getenv("PRINTER_STARTUP_BENCH") != nullptr;
-}
+#include "tools/Environment.h"
 
 StartupWaits startupWaits() {
-    if (startupBenchmarkRun()) return {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+    if (environment::startupBenchmarkRun())
+        return {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
     return {};
 }

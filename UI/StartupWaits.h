@@ -8,5 +8,4 @@ struct StartupWaits {
     std::chrono::milliseconds afterStartupTune{4000};  // while the start-up tune plays
 };
 
-bool startupBenchmarkRun();
 StartupWaits startupWaits();

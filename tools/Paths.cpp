@@ -1,15 +1,11 @@
 #include "tools/Paths.h"
 
-#include <cstdlib>
+#include "tools/Environment.h"
 
 namespace paths {
 
 std::string root() {
-    const char* r = std::getenv("PRINTER_ROOT");
-    if (!r) return {};
-    std::string s(r);
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
-    return s == "/" ? std::string() : s;
+    return environment::printerRoot();
 }
 
 std::string resolve(const std::string& fixedPath) {
