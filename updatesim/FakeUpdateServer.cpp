@@ -334,7 +334,7 @@ void FakeUpdateServer::serve(int fd) {
         }
     }
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\n";
-    head += "Content-Length: " + std::to_string(size - from) + "\r\n";
+    if (answer.sendLength) head += "Content-Length: " + std::to_string(size - from) + "\r\n";
     if (answer.ranges) head += "Accept-Ranges: bytes\r\n";
     head += extra;
     for (const std::string& h : answer.headers) head += h + "\r\n";

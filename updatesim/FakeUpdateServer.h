@@ -43,6 +43,7 @@ struct Answer {
     std::chrono::milliseconds delay{0};  // wait before answering
     bool hangUp = false;                 // after the delay, close without answering
     bool ranges = true;                  // answer "Range: bytes=N-" with 206 and the rest
+    bool sendLength = true;              // false: no Content-Length, the end of the body is the close
     long long stallAt = -1;              // stop sending at this byte of the body and hold the connection open
 
     static Answer json(const std::string& text, int status = 200);
