@@ -186,9 +186,11 @@ int UpdateServerImpl::downloadProgressCB(PackageType type, double total, double 
     return stopRequested ? 1 : 0;
 }
 
-int UpdateServerImpl::checkDownloadResult(int result, const ResponseResult& response,
-                                          const std::string& url) {
-    if (result < 0 || (result == 0 && !isResponseCodeSuccess(response.code))) {
+int UpdateServerImpl::checkDownloadResult(int result, const ResponseResult& response, const std::string& url,
+                                          const std::string& filePath) {
+    const bool errorStatus = result == 0 && !isResponseCodeSuccess(response.code);
+    if (errorStatus) std::remove(filePath.c_str());  // an error page, not the archive
+    if (result < 0 || errorStatus) {
         const std::string text =
             response.data.empty() ? "HTTP status " + std::to_string(response.code) : response.data;
         reportError(-1, text);
@@ -229,7 +231,7 @@ int UpdateServerImpl::download(const DownloadParam& param, DownloadProgressCallb
         NetworkManager network;
         ResponseResult response;
         const int fetched = network.download(package.url, package.filePath, options, response);
-        result = checkDownloadResult(fetched, response, package.url);
+        result = checkDownloadResult(fetched, response, package.url, package.filePath);
         if (!stopping()) feedback(type, package.version, result, param.sessionID);
         if (result != 0) break;
     }

@@ -33,7 +33,10 @@ private:
     void checkThreadBody();
     void downloadThreadBody();
     int downloadProgressCB(PackageType type, double total, double now);
-    int checkDownloadResult(int result, const ResponseResult& response, const std::string& url);
+    // -1 for a failed transfer, and for a completed one with a status outside 200..299, whose
+    // file is then removed; 1 when stopped; 0.
+    int checkDownloadResult(int result, const ResponseResult& response, const std::string& url,
+                            const std::string& filePath);
     void feedback(PackageType type, const std::string& version, int result, const std::string& sessionID);
     void reportError(int code, const std::string& message);
     RequestParam requestOptions() const;

@@ -291,6 +291,7 @@ TEST_F(Client, DownloadsCarryTheSessionAndEachOutcomeIsReportedUntilOneFails) {
     ASSERT_TRUE(calls.waitFor([&] { return !calls.results.empty(); }));
     EXPECT_EQ(calls.results[0], std::make_pair(-1, std::string("download error")));
     EXPECT_EQ(testsupport::readFile(root.path() + "/k.tgz"), "kernel archive");
+    EXPECT_FALSE(std::filesystem::exists(root.path() + "/c.tgz"));  // the error page is not kept
     EXPECT_TRUE(first.requests("/files/s.tgz").empty());
 
     for (const char* path : {"/files/k.tgz", "/files/c.tgz"})
