@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace updatesim {
 namespace {
@@ -51,6 +52,15 @@ std::string feedbackAnswer(int errorCode) {
     answer["ErrorCode"] = errorCode;
     answer["Message"] = "ok";
     return compact(answer);
+}
+
+Json::Value parseJson(const std::string& text) {
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+    return value;
 }
 
 }  // namespace updatesim

@@ -1,5 +1,7 @@
 #pragma once
 // The update servers' side of the exchanges: check answers that offer packages, feedback answers.
+#include <json/json.h>
+
 #include <string>
 #include <vector>
 
@@ -23,5 +25,8 @@ std::string checkAnswer(int errorCode, const std::string& sessionId, const std::
 
 // {"ErrorCode":code,"Message":"ok"}.
 std::string feedbackAnswer(int errorCode = 200);
+
+// A recorded request body read as JSON; null when it is not JSON.
+Json::Value parseJson(const std::string& text);
 
 }  // namespace updatesim

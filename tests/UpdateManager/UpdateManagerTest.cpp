@@ -42,7 +42,8 @@ std::string listFor(const std::map<std::string, std::string>& files) {
 
 // A run.sh that appends its kind to ROOT/ran.log, and exits with status.
 std::string script(const testsupport::TempRoot& root, const std::string& kind, int status = 0) {
-    return "#!/bin/sh\necho " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) + "\n";
+    return "#!/bin/sh\necho " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) +
+           "\n";
 }
 
 std::string buildArchive(const testsupport::TempRoot& root, const Package& p) {
@@ -51,23 +52,17 @@ std::string buildArchive(const testsupport::TempRoot& root, const Package& p) {
     fs::remove_all(dir);
     for (const auto& f : p.files) testsupport::writeFile(dir + "/" + f.first, f.second);
     if (p.files.count("run.sh") && p.executable) ::chmod((dir + "/run.sh").c_str(), 0755);
-    if (p.list != "-") testsupport::writeFile(dir + "/md5sum.list", p.list.empty() ? listFor(p.files) : p.list);
+    if (p.list != "-")
+        testsupport::writeFile(dir + "/md5sum.list", p.list.empty() ? listFor(p.files) : p.list);
     const std::string out = root.file("/build/" + p.kind + ".tgz");
     EXPECT_TRUE(tools::runProcess({"tar", "-czf", out, "-C", dir, "."}).ok());
     return testsupport::readFile(out);
 }
 
-const std::map<std::string, std::string> kKeys = {
-    {"kernel", "KernelPackage"}, {"control", "ControlPackage"}, {"library", "LibraryPackage"}, {"software", "SoftwarePackage"}};
-
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    Json::CharReaderBuilder b;
-    std::unique_ptr<Json::CharReader> r(b.newCharReader());
-    std::string errors;
-    r->parse(text.data(), text.data() + text.size(), &v, &errors);
-    return v;
-}
+const std::map<std::string, std::string> kKeys = {{"kernel", "KernelPackage"},
+                                                  {"control", "ControlPackage"},
+                                                  {"library", "LibraryPackage"},
+                                                  {"software", "SoftwarePackage"}};
 
 class Manager : public ::testing::Test {
 protected:
@@ -136,7 +131,9 @@ protected:
         return n;
     }
     std::string kindDir(const std::string& kind) { return root.file("/opt/PROGRAM/" + kind); }
-    std::string archivePath(const Package& p) { return kindDir(p.kind) + "/" + p.kind + "-" + p.version + ".tgz"; }
+    std::string archivePath(const Package& p) {
+        return kindDir(p.kind) + "/" + p.kind + "-" + p.version + ".tgz";
+    }
 };
 
 Package goodPackage(const testsupport::TempRoot& root, const std::string& kind, const std::string& version) {
@@ -151,7 +148,8 @@ Package goodPackage(const testsupport::TempRoot& root, const std::string& kind, 
 
 TEST_F(Manager, BuildsItsFoldersAndStartsNoThreadByItself) {
     manager = std::make_unique<UpdateManager>();
-    for (const char* kind : {"kernel", "control", "library", "software"}) EXPECT_TRUE(fs::is_directory(kindDir(kind)));
+    for (const char* kind : {"kernel", "control", "library", "software"})
+        EXPECT_TRUE(fs::is_directory(kindDir(kind)));
     EXPECT_EQ(state(), UPDATE_CHECKING);
     manager.reset();
     EXPECT_TRUE(server.requests().empty());
@@ -167,7 +165,7 @@ TEST_F(Manager, FindsDownloadsVerifiesAndInstallsInKindOrder) {
 
     const auto checks = server.requests("/update");
     ASSERT_EQ(checks.size(), 1u);
-    const Json::Value body = parse(checks[0].body);
+    const Json::Value body = updatesim::parseJson(checks[0].body);
     EXPECT_EQ(body["SN"], "SN-1");
     EXPECT_EQ(body["PID"], "1001");
     EXPECT_EQ(body["Name"], "Vimor");
@@ -239,7 +237,7 @@ TEST_F(Manager, VersionTextsAreReadAsThreeNumbers) {
     start({"SN-1", "2.1", "x.1.2", "1.2.3.4", ""});
     ASSERT_EQ(settled(), UPDATE_LATEST);
     EXPECT_EQ(latest, 1);
-    const Json::Value body = parse(server.requests("/update").at(0).body);
+    const Json::Value body = updatesim::parseJson(server.requests("/update").at(0).body);
     EXPECT_EQ(body["KernelVersion"]["Version"], "2.1.0");
     EXPECT_EQ(body["ControlVersion"]["Version"], "0.1.2");
     EXPECT_EQ(body["LibraryVersion"]["Version"], "1.2.3");
@@ -261,10 +259,14 @@ TEST_F(Manager, PackagesWithAnUnsafeVersionOrArchiveNameAreNotOffered) {
         const char* version;
         std::string url;
     } cases[] = {
-        {"1.2", server.url("/files/a.tgz")},       {"1.2.3a", server.url("/files/a.tgz")},
-        {"1.2.3.4", server.url("/files/a.tgz")},   {"../1.2.3", server.url("/files/a.tgz")},
-        {"2.0.0", server.url("/files/")},          {"2.0.0", server.url("/files/..")},
-        {"2.0.0", server.url("/files/temp")},      {"2.0.0", server.url("/files/1.2.3")},
+        {"1.2", server.url("/files/a.tgz")},
+        {"1.2.3a", server.url("/files/a.tgz")},
+        {"1.2.3.4", server.url("/files/a.tgz")},
+        {"../1.2.3", server.url("/files/a.tgz")},
+        {"2.0.0", server.url("/files/")},
+        {"2.0.0", server.url("/files/..")},
+        {"2.0.0", server.url("/files/temp")},
+        {"2.0.0", server.url("/files/1.2.3")},
         {"2.0.0", server.url("/files/a\u0001.tgz")},
     };
     for (const Case& c : cases) {
@@ -328,29 +330,33 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
         const char* what;
         std::function<void(const testsupport::TempRoot&, Package&)> spoil;
     } cases[] = {
-        {"a file differs", [](const testsupport::TempRoot&, Package& p) {
+        {"a file differs",
+         [](const testsupport::TempRoot&, Package& p) {
              p.list = listFor(p.files);
              p.files["bin/control.bin"] = "tampered";
          }},
-        {"a listed file is missing", [](const testsupport::TempRoot&, Package& p) {
+        {"a listed file is missing",
+         [](const testsupport::TempRoot&, Package& p) {
              p.list = listFor(p.files) + updatesim::md5Hex("x") + "  bin/extra\n";
          }},
         {"no md5sum.list", [](const testsupport::TempRoot&, Package& p) { p.list = "-"; }},
-        {"a path climbs out", [](const testsupport::TempRoot&, Package& p) {
+        {"a path climbs out",
+         [](const testsupport::TempRoot&, Package& p) {
              p.list = listFor(p.files) + updatesim::md5Hex("x") + "  ../../x\n";
          }},
-        {"an absolute path", [](const testsupport::TempRoot& r, Package& p) {
+        {"an absolute path",
+         [](const testsupport::TempRoot& r, Package& p) {
              r.write("/abs", "x");
              p.list = listFor(p.files) + updatesim::md5Hex("x") + "  " + r.file("/abs") + "\n";
          }},
-        {"run.sh not listed", [](const testsupport::TempRoot&, Package& p) {
+        {"run.sh not listed",
+         [](const testsupport::TempRoot&, Package& p) {
              std::map<std::string, std::string> without = p.files;
              without.erase("run.sh");
              p.list = listFor(without);
          }},
-        {"not an archive tar can unpack", [](const testsupport::TempRoot&, Package& p) {
-             p.rawArchive = "this is not gzip data at all";
-         }},
+        {"not an archive tar can unpack",
+         [](const testsupport::TempRoot&, Package& p) { p.rawArchive = "this is not gzip data at all"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

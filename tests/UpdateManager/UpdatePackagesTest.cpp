@@ -8,9 +8,10 @@ using namespace updatepackages;
 using rvupserver::ControlPackage;
 
 TEST(UpdatePackages, VersionNamesAreThreeRunsOfDigits) {
-    for (const char* good : {"1.0.0", "1.10.0", "0.0.0", "123.45.6789"}) EXPECT_TRUE(isVersionName(good)) << good;
-    for (const char* bad : {"", "1.2", "1.2.3.4", "1.2.3a", "a.1.2", "1..2", ".1.2", "1.2.", "1/2.3", " 1.2.3",
-                            "1.2.3 ", "-1.2.3", "1.2.+3", "../1.2"})
+    for (const char* good : {"1.0.0", "1.10.0", "0.0.0", "123.45.6789"})
+        EXPECT_TRUE(isVersionName(good)) << good;
+    for (const char* bad : {"", "1.2", "1.2.3.4", "1.2.3a", "a.1.2", "1..2", ".1.2", "1.2.", "1/2.3",
+                            " 1.2.3", "1.2.3 ", "-1.2.3", "1.2.+3", "../1.2"})
         EXPECT_FALSE(isVersionName(bad)) << bad;
 }
 

@@ -5,19 +5,11 @@
 #include <memory>
 
 #include "rvupserver/UpdateMessages.h"
+#include "updatesim/Offers.h"
 
 using namespace rvupserver;
 
 namespace {
-
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    Json::CharReaderBuilder b;
-    std::unique_ptr<Json::CharReader> r(b.newCharReader());
-    std::string errors;
-    EXPECT_TRUE(r->parse(text.data(), text.data() + text.size(), &v, &errors)) << text;
-    return v;
-}
 
 CheckParam sampleCheck() {
     CheckParam p;
@@ -42,7 +34,7 @@ TEST(UpdateMessages, CheckRequestIsOneCompactObjectAndALineFeed) {
     EXPECT_EQ(text.find(": "), std::string::npos);
     EXPECT_EQ(text.find(", "), std::string::npos);
     EXPECT_EQ(text.find('\n'), text.size() - 1);
-    const Json::Value v = parse(text);
+    const Json::Value v = updatesim::parseJson(text);
     EXPECT_EQ(v["SN"], "SN1");
     EXPECT_EQ(v["VID"], "2E3C");
     EXPECT_EQ(v["PID"], "1001");
@@ -60,7 +52,7 @@ TEST(UpdateMessages, FeedbackNamesTheClientAndTheFirstEntryOfTheKind) {
     DownloadParam d;
     d.vid = "2E3C";
     d.pid = "1001";
-    const Json::Value v = parse(feedbackJson(d, sampleCheck(), LibraryPackage, "3.2.0", -1));
+    const Json::Value v = updatesim::parseJson(feedbackJson(d, sampleCheck(), LibraryPackage, "3.2.0", -1));
     EXPECT_EQ(v["VID"], "2E3C");
     EXPECT_EQ(v["PID"], "1001");
     EXPECT_EQ(v["Type"], 2);
@@ -73,7 +65,8 @@ TEST(UpdateMessages, FeedbackNamesTheClientAndTheFirstEntryOfTheKind) {
     EXPECT_EQ(v["ClientHardware"], "1.0.0");
     EXPECT_EQ(v["Result"], -1);
 
-    const Json::Value none = parse(feedbackJson(d, sampleCheck(), SoftwarePackage, "1.0.1", 0));
+    const Json::Value none =
+        updatesim::parseJson(feedbackJson(d, sampleCheck(), SoftwarePackage, "1.0.1", 0));
     EXPECT_FALSE(none.isMember("ClientVersion"));
     EXPECT_FALSE(none.isMember("ClientBuildTime"));
 }

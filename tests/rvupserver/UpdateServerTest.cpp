@@ -24,15 +24,6 @@ namespace {
 
 constexpr auto kWait = std::chrono::seconds(30);
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    Json::CharReaderBuilder b;
-    std::unique_ptr<Json::CharReader> r(b.newCharReader());
-    std::string errors;
-    r->parse(text.data(), text.data() + text.size(), &v, &errors);
-    return v;
-}
-
 CheckParam printerCheck() {
     CheckParam p;
     p.sn = "SN-42";
@@ -299,8 +290,8 @@ TEST_F(Client, DownloadsCarryTheSessionAndEachOutcomeIsReportedUntilOneFails) {
     const auto feedback = first.requests("/download/feedback");
     ASSERT_EQ(feedback.size(), 2u);
     EXPECT_EQ(feedback[0].header("cookie"), "SessionID=sess-7");
-    const Json::Value one = parse(feedback[0].body);
-    const Json::Value two = parse(feedback[1].body);
+    const Json::Value one = updatesim::parseJson(feedback[0].body);
+    const Json::Value two = updatesim::parseJson(feedback[1].body);
     EXPECT_EQ(one["Type"], 0);
     EXPECT_EQ(one["Version"], "2.0.0");
     EXPECT_EQ(one["Result"], 0);
@@ -350,7 +341,7 @@ TEST_F(Client, AStopMidTransferEndsTheDownloadAsCancelledAndReportsIt) {
     EXPECT_FALSE(std::filesystem::exists(root.path() + "/k.tgz.part"));
     EXPECT_FALSE(std::filesystem::exists(root.path() + "/k.tgz"));
     ASSERT_TRUE(first.waitForRequests("/download/feedback", 1, kWait));
-    EXPECT_EQ(parse(first.requests("/download/feedback")[0].body)["Result"], 1);
+    EXPECT_EQ(updatesim::parseJson(first.requests("/download/feedback")[0].body)["Result"], 1);
 }
 
 TEST_F(Client, TwoChecksInARowBothReachTheServer) {
