@@ -114,7 +114,7 @@ int NetworkManager::fetchToMemory(const std::string& url, const std::string* bod
     result.data.clear();
     CURL* curl = newHandle();
     if (!curl) {
-        std::printf("curl_easy_init failed");
+        std::printf("curl_easy_init failed\n");
         return -1;
     }
     secure(curl, url);
@@ -176,14 +176,14 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const off_t offset = std::fseek(file, 0, SEEK_END) == 0 ? ftello(file) : -1;
         if (offset < 0) {
-            std::printf("ftell error");
+            std::printf("ftell error\n");
             result.data = "cannot read the position of " + partPath;
             ret = -1;
             break;
         }
         CURL* curl = newHandle();
         if (!curl) {
-            std::printf("crul_easy_init fail");
+            std::printf("crul_easy_init fail\n");
             result.data = "curl_easy_init failed";
             ret = -1;
             break;
@@ -214,7 +214,7 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
             ret = 1;
             result.data = "download aborted by callback";
-            std::printf("download aborted by callback");
+            std::printf("download aborted by callback\n");
             break;
         }
         ret = -1;

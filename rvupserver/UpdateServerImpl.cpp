@@ -114,7 +114,7 @@ int UpdateServerImpl::checkUpdate(PackageUpdateInfo& answer, const CheckParam& p
         } else {
             const ServerAnswer parsed = parseServerAnswer(response.data);
             if (!parsed.parsed) {
-                std::fprintf(stderr, "json parse error");
+                std::fprintf(stderr, "json parse error\n");
                 one.code = -1;
             } else if (isResponseCodeSuccess(parsed.errorCode)) {
                 one.code = 0;
@@ -198,7 +198,7 @@ int UpdateServerImpl::checkDownloadResult(int result, const ResponseResult& resp
         return -1;
     }
     if (result == 1) {
-        std::fprintf(stderr, "download cancelled");
+        std::fprintf(stderr, "download cancelled\n");
         return 1;
     }
     return 0;
@@ -307,7 +307,7 @@ void UpdateServerImpl::feedback(PackageType type, const std::string& version, in
     }
     const ServerAnswer parsed = parseServerAnswer(response.data);
     if (!parsed.parsed) {
-        std::fprintf(stderr, "%s: json parse error", "feedback");
+        std::fprintf(stderr, "%s: json parse error\n", "feedback");
     } else if (!isResponseCodeSuccess(parsed.errorCode)) {
         std::fprintf(stderr, "%s: post feedback error, %d\n", "feedback", parsed.errorCode);
         reportError(parsed.errorCode, parsed.message.empty() ? "feedback unknown error" : parsed.message);

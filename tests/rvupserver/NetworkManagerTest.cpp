@@ -1,6 +1,10 @@
 // The HTTPS transport against fake servers on loopback: POST answers, resumable downloads with
 // stalls, retries and progress, and the TLS and scheme rules.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -251,16 +255,49 @@ TEST_F(Transport, ReportsWithoutAKnownTotalAreSkipped) {
     EXPECT_TRUE(progress.reports.empty());
 }
 
-TEST_F(Transport, OnlyHttpsIsSpokenAlsoAfterARedirect) {
-    EXPECT_EQ(network.post("http://127.0.0.1:" + std::to_string(server.port()) + "/update", "x",
-                           RequestParam(), result),
-              -1);
-    EXPECT_EQ(network.download("ftp://127.0.0.1/pkg.tgz", dest, RequestParam(), result), -1);
-    EXPECT_TRUE(server.requests().empty());
+// A plain TCP listener on loopback that tells whether anyone connected to it.
+class PlainListener {
+public:
+    PlainListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 8);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+    }
+    ~PlainListener() { ::close(fd_); }
+    std::string url(const std::string& scheme) const {
+        return scheme + "://127.0.0.1:" + std::to_string(port_) + "/x";
+    }
+    bool connected() const {
+        const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0) return false;
+        ::close(c);
+        return true;
+    }
 
-    server.setAnswer("/files/plain",
-                     Answer::redirect("http://127.0.0.1:" + std::to_string(server.port()) + "/x"));
-    EXPECT_EQ(network.download(server.url("/files/plain"), dest, RequestParam(), result), -1);
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(Transport, OnlyHttpsIsSpokenAlsoAfterARedirect) {
+    PlainListener plain;
+    RequestParam quick;
+    quick.timeout = 2;
+    EXPECT_EQ(network.post(plain.url("http"), "x", quick, result), -1);
+    EXPECT_EQ(network.get(plain.url("http"), quick, result), -1);
+    EXPECT_EQ(network.download(plain.url("http"), dest, quick, result), -1);
+    EXPECT_EQ(network.download(plain.url("ftp"), dest, quick, result), -1);
+    EXPECT_FALSE(plain.connected());
+
+    server.setAnswer("/files/plain", Answer::redirect(plain.url("http")));
+    EXPECT_EQ(network.download(server.url("/files/plain"), dest, quick, result), -1);
+    EXPECT_FALSE(plain.connected());
     EXPECT_FALSE(std::filesystem::exists(dest));
 
     auto content = patterned(5000);
