@@ -205,6 +205,28 @@ int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
     return 0;
 }
 
+int MainWindow::getLocalMac(std::string ifname, std::string& mac) {
+    mac.clear();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        printf("get mac address socket creat error\n");
+        return -1;
+    }
+    struct ifreq request {};
+    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
+    if (::ioctl(fd, SIOCGIFHWADDR, &request) < 0) {
+        printf("get mac address error\n");
+        ::close(fd);
+        return -1;
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(request.ifr_hwaddr.sa_data);
+    char text[18];
+    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
+    mac = text;
+    ::close(fd);
+    return 0;
+}
+
 void MainWindow::clearAgoState() {
     LOG_CRITICAL();
     closeAndForget(NoButtonDialog::instNoButtonDialog);

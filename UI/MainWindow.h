@@ -61,6 +61,9 @@ public:
     float getPrintProgressValue();
     // 0 with ip the dotted IPv4 address of the interface, -1 with ip empty.
     int getLocalIp(std::string ifname, std::string& ip);
+    // 0 with mac the interface's hardware address as six upper-case hexadecimal pairs joined by
+    // ":"; -1 with mac empty. Callable from any thread.
+    int getLocalMac(std::string ifname, std::string& mac);
     void clearIpAddr();
     void setWiFiAndHotspotHide();
     // Closes the open dialogs and the preheat, information and jog pages before a slicer job.

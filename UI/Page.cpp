@@ -1,6 +1,7 @@
 #include "UI/Page.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
@@ -12,6 +13,28 @@
 #include "Resource/Look.h"
 
 namespace page {
+
+namespace {
+
+// Lives as a child of its page, so it goes with it.
+class LanguageChangeFilter : public QObject {
+public:
+    LanguageChangeFilter(QWidget* page, std::function<void()> retranslate)
+        : QObject(page), retranslate(std::move(retranslate)) {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::LanguageChange) retranslate();
+        return false;
+    }
+
+private:
+    std::function<void()> retranslate;
+};
+
+}  // namespace
 
 void setUp(QWidget* page) {
     page->setAttribute(Qt::WA_DeleteOnClose);
@@ -36,12 +59,31 @@ void bindPressedIcon(QToolButton* button, const QString& name) {
     QObject::connect(button, &QToolButton::released, button, [button, name] { setButtonIcon(button, name); });
 }
 
+QString textButtonStyle(bool pressed) {
+    return QStringLiteral("border: 0px;color:%1;font:16px").arg(pressed ? look::kAccent : look::kInk);
+}
+
+void bindPressedLook(QToolButton* button, const QString& name) {
+    bindPressedIcon(button, name);
+    button->setStyleSheet(textButtonStyle(false));
+    QObject::connect(button, &QToolButton::pressed, button,
+                     [button] { button->setStyleSheet(textButtonStyle(true)); });
+    QObject::connect(button, &QToolButton::released, button,
+                     [button] { button->setStyleSheet(textButtonStyle(false)); });
+}
+
 void setButtonIcon(QToolButton* button, const QString& name) {
     button->setIcon(QIcon(look::icon(name)));
+}
+
+void retranslateOnLanguageChange(QWidget* page, std::function<void()> retranslate) {
+    new LanguageChangeFilter(page, std::move(retranslate));
 }
 
 }  // namespace page
 
 Page::Page(QWidget* parent) : QDialog(parent) {
     page::setUp(this);
+    // Called only once an event arrives, when the derived page is whole.
+    page::retranslateOnLanguageChange(this, [this] { retranslate(); });
 }

@@ -11,8 +11,21 @@
 //
 // Each page keeps its own static instance pointer, which its opener tests and sets and its
 // destructor clears.
+//
+// Live language switching: when the language changes, every open page sets its texts again at
+// once. A Page overrides retranslate(); a plain-widget page passes the same function to
+// page::retranslateOnLanguageChange in its constructor. retranslate() sets every translatable
+// text the page shows: the form's (ui->retranslateUi(this)) and those the code sets, from the
+// page's current state (a status line, a page indicator, a button that changed its text), so the
+// page reads as if it had been built in the new language.
+//
+//     void Setting::retranslate() {
+//         ui->retranslateUi(this);
+//         ui->status->setText(statusText());
+//     }
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QToolButton;
 class QWidget;
@@ -29,8 +42,19 @@ void leave(QWidget* page);
 // The button shows icon name; while pressed it shows name + "_c".
 void bindPressedIcon(QToolButton* button, const QString& name);
 
+// The same, and the button's 16-px text turns red while pressed ("border: 0px;color:...;font:16px").
+void bindPressedLook(QToolButton* button, const QString& name);
+
 // The button shows icon name.
 void setButtonIcon(QToolButton* button, const QString& name);
+
+// The style of a page's 16-px text button: "border: 0px;color:#222222;font:16px", red when pressed.
+QString textButtonStyle(bool pressed);
+
+// Runs retranslate on the GUI thread each time the page is told the language changed
+// (QEvent::LanguageChange, which Qt sends to every top-level widget when a catalogue is loaded
+// into the installed translator), for as long as the page lives.
+void retranslateOnLanguageChange(QWidget* page, std::function<void()> retranslate);
 
 }  // namespace page
 
@@ -40,8 +64,15 @@ public:
     explicit Page(QWidget* parent = nullptr);
 
 protected:
+    // Sets the page's texts again in the current language (see above). A page without texts of its
+    // own keeps this one, which does nothing.
+    virtual void retranslate() {}
+
     void leave() { page::leave(this); }
     static void bindPressedIcon(QToolButton* button, const QString& name) {
         page::bindPressedIcon(button, name);
+    }
+    static void bindPressedLook(QToolButton* button, const QString& name) {
+        page::bindPressedLook(button, name);
     }
 };
