@@ -19,6 +19,10 @@ Control::~Control() {
     instControl = nullptr;
 }
 
+void Control::retranslate() {
+    ui->retranslateUi(this);
+}
+
 void Control::on_back_clicked() {
     leave();
 }
