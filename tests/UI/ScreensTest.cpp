@@ -21,6 +21,9 @@
 #include "Dialog/OneLableDialog.h"
 #include "UI/About.h"
 #include "UI/Control.h"
+#include "UI/FactorySetting.h"
+#include "UI/Language.h"
+#include "UI/Scanner.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
@@ -137,6 +140,37 @@ TEST_F(Screens, PagesOfTheTabs) {
     savePage("control", Control::instControl);
     savePage("settings", Setting::instSetting);
     savePage("info", About::instAbout);
+}
+
+TEST_F(Screens, SettingsPagesInEveryLanguage) {
+    window->bltouchDetected = true;
+    root.write("/opt/PROGRAM/config/serial_number", "AB12CD34\ntrue\n0\n0\n0\n");
+    root.write("/etc/MAC", "00:11:22:AA:BB:CC\n");
+    root.mkdirs("/data");
+    for (const char* language : {"english", "chinese-cn", "japanese", "german", "french", "spanish"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        window->initView();
+        const QString suffix = QString("_") + language;
+        savePage("settings" + suffix, Setting::instSetting);
+        savePage("language" + suffix, Language::instLanguage);
+        savePage("factory_reset" + suffix, FactorySetting::instFactorySetting);
+        About::instAbout = new About(nullptr);
+        About::instAbout->show();
+        saveScreen("info_1" + suffix, About::instAbout);
+        EXPECT_THAT(overflowingTexts(About::instAbout), IsEmpty()) << language;
+        About::instAbout->findChild<QToolButton*>("down")->click();
+        saveScreen("info_2" + suffix, About::instAbout);
+        EXPECT_THAT(overflowingTexts(About::instAbout), IsEmpty()) << language;
+        delete About::instAbout;
+        auto* scanner = new Scanner(QString::fromStdString(paths::scannerInput()));
+        scanner->show();
+        QCoreApplication::processEvents();  // the scanner cannot be read here: Skip is offered
+        saveScreen("scanner" + suffix, scanner);
+        EXPECT_THAT(overflowingTexts(scanner), IsEmpty()) << language;
+        delete scanner;
+        delete OneButtonDialog::instOneButtonDialog;
+    }
 }
 
 TEST_F(Screens, StartupMessages) {
