@@ -11,6 +11,7 @@
 
 #include "Config/Config.h"
 #include "tests/support/PowerCut.h"
+#include "tests/support/ProgramStores.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
@@ -517,4 +518,19 @@ TEST(Config, OneInstanceForTheWholeProgram) {
     EXPECT_EQ(Config::getInstance(), config);
     EXPECT_EQ(getConfigFile()->configFile(), config);
     EXPECT_EQ(getConfigFile()->getConfig(), config);
+}
+
+// Tests that run in one process still get a store of their own root each.
+TEST(Config, EachTestRootHasAStoreOfItsOwn) {
+    {
+        testsupport::TempRoot first;
+        getConfigFile()->configFile()->setPrinterName("First");
+        EXPECT_EQ(parseFile(first)["general"]["printerName"], "First");
+    }
+    testsupport::TempRoot second;
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), "Vimor");
+    getConfigFile()->configFile()->setPrinterName("Second");
+    testsupport::restartProgramStores();  // as a restart: the store is read again from the file
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), "Second");
+    EXPECT_EQ(Config::getInstance(), getConfigFile()->configFile());
 }
