@@ -108,7 +108,7 @@ void Config::addKey(Json::Value& section, const char* sectionName, const char* k
     Type Config::getter() {                                                                     \
         return getKey(m_##section##Section, #section, #key, m_##section##Config.key, fallback); \
     }                                                                                           \
-    void Config::setter(Arg<Type> value) {                                                      \
+    void Config::setter(SetterArg<Type> value) {                                                \
         storing##Key(m_##section##Section, #section, #key, m_##section##Config.key, value);     \
     }
 PRINTER_CONFIG_KEYS(PRINTER_CONFIG_DEFINE)

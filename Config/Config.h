@@ -49,7 +49,7 @@ class Config {
 public:
     // How a setter takes its value: a text by constant reference, the rest by value.
     template <typename T>
-    using Arg = std::conditional_t<std::is_class_v<T>, const T&, T>;
+    using SetterArg = std::conditional_t<std::is_class_v<T>, const T&, T>;
 
     // The program's one store, made on the first call.
     static Config* getInstance();
@@ -69,7 +69,7 @@ public:
     // is not stored (a JSON file cannot hold it).
 #define PRINTER_CONFIG_ACCESSORS(section, key, Type, fallback, getter, setter, storing, filled) \
     Type getter();                                                                              \
-    void setter(Arg<Type> value);
+    void setter(SetterArg<Type> value);
     PRINTER_CONFIG_KEYS(PRINTER_CONFIG_ACCESSORS)
 #undef PRINTER_CONFIG_ACCESSORS
 
