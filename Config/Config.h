@@ -12,6 +12,7 @@
 
 #include "Config/ConfigKeys.h"
 
+// The caches of the four sections; each key of the table has the field of its name here.
 struct log_config {
     int logLevel;
     std::string logSaveDir;
