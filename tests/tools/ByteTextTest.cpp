@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <random>
 #include <string>
 
@@ -95,4 +96,12 @@ TEST(ByteText, RandomBytesComeBack) {
         ASSERT_TRUE(isValidUtf8(carried)) << round;
         ASSERT_EQ(bytesFromUtf8(carried), bytes) << round;
     }
+}
+
+// Qt's UTF-8 codec turns a stray byte into U+FFFD; carried, a file name survives a QString.
+TEST(ByteText, AFileNameCarriedThroughAQStringComesBack) {
+    const std::string name = "/media/caf\xE9 \xC3\xA9t\xE9.gcode";
+    const QString shown = QString::fromStdString(bytesAsUtf8(name));
+    EXPECT_EQ(bytesFromUtf8(shown.toStdString()), name);
+    EXPECT_FALSE(shown.contains(QChar(0xFFFD)));
 }
