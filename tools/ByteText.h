@@ -4,7 +4,7 @@
 // that file after a restart.
 //
 // Valid UTF-8 passes unchanged. Each byte that starts no valid sequence becomes the private-use
-// character U+F700 + byte (U+F780 to U+F7FF, never used by file names in practice); where the input
+// character U+F700 + byte (U+F780 to U+F7FF, which names hardly ever hold); where the input
 // already holds one of those characters, its three bytes are carried the same way, so the way back
 // is exact for every input.
 #include <string>
