@@ -22,6 +22,7 @@
 #include "UI/Setting.h"
 #include "UI/Startup.h"
 #include "tests/UI/SettingsRig.h"
+#include "tests/support/FakeTools.h"
 #include "tools/Paths.h"
 
 namespace fs = std::filesystem;
@@ -176,6 +177,35 @@ TEST_F(FactorySettingPageTest, YesRestoresShowsTheOutcomeInEnglishAndOkCloses) {
     QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
     settingstest::deleteClosed();
     EXPECT_TRUE(page.isNull());
+}
+
+TEST_F(FactorySettingPageTest, ARunningStationIsToldToForgetItsNetworksBeforeTheFileIsReplaced) {
+    rig.window->networkMode = MainWindow::WifiStation;
+    testsupport::installFakeTool(rig.root, {"wpa_cli", "OK"});
+    shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
+    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    EXPECT_THAT(testsupport::fakeToolCalls(rig.root, "wpa_cli"),
+                testing::ElementsAre("-i wlan0 remove_network all", "-i wlan0 save_config"));
+    EXPECT_EQ(text("title"), "Completed");
+}
+
+TEST_F(FactorySettingPageTest, AStationThatRefusesToForgetMakesTheResetFail) {
+    rig.window->networkMode = MainWindow::WifiStation;
+    testsupport::installFakeTool(rig.root, {"wpa_cli", "FAIL"});
+    shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
+    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    EXPECT_EQ(text("title"), "Failed");
+    EXPECT_EQ(rig.root.read("/etc/wpa_supplicant.conf"),
+              "ctrl_interface=DIR=/var/run/wpa_supplicant\nupdate_config=1\n");
+}
+
+TEST_F(FactorySettingPageTest, WithoutAStationNothingIsTold) {
+    rig.window->networkMode = MainWindow::WifiHotspot;
+    testsupport::installFakeTool(rig.root, {"wpa_cli", "OK"});
+    shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
+    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    EXPECT_THAT(testsupport::fakeToolCalls(rig.root, "wpa_cli"), IsEmpty());
+    EXPECT_EQ(text("title"), "Completed");
 }
 
 TEST_F(FactorySettingPageTest, AFailedResetSaysSo) {
