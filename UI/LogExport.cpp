@@ -23,22 +23,6 @@ namespace {
 
 constexpr char kLogFolderName[] = "log";
 
-// A descriptor closed when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd(fd) {}
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd; }
-    bool valid() const { return fd >= 0; }
-
-private:
-    int fd;
-};
-
 bool fail(const char* what, const std::string& name) {
     LOG_CRITICAL() << what << QString::fromStdString(name) << std::strerror(errno);
     return false;
@@ -94,30 +78,43 @@ std::vector<std::string> logFileNames() {
     return names;
 }
 
-// Copies one file into the open folder: a fresh temporary entry, the bytes, a sync, the rename.
-bool copyInto(int folder, const std::string& name) {
-    const std::string source = paths::logDir() + "/" + name;
-    Fd in(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!in.valid()) return fail("cannot read", source);
-    const std::string temporary = "." + name + ".part";
-    if (::unlinkat(folder, temporary.c_str(), 0) != 0 && errno != ENOENT)
-        return fail("cannot clear", temporary);
-    Fd out(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!out.valid()) return fail("cannot create", temporary);
+// The whole of one descriptor's contents into another.
+bool copyBytes(int in, int out) {
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail("cannot read", source);
-        if (n == 0) break;
+        if (n <= 0) return n == 0;
         for (ssize_t done = 0; done < n;) {
-            const ssize_t written = ::write(out.get(), buffer + done, static_cast<size_t>(n - done));
+            const ssize_t written = ::write(out, buffer + done, static_cast<size_t>(n - done));
             if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return fail("cannot write", temporary);
+            if (written <= 0) return false;
             done += written;
         }
     }
-    if (::fsync(out.get()) != 0) return fail("cannot sync", temporary);
+}
+
+// Copies one file into the open folder: a fresh temporary entry, the bytes, a sync, the rename.
+bool copyInto(int folder, const std::string& name) {
+    const std::string source = paths::logDir() + "/" + name;
+    const std::string temporary = "." + name + ".part";
+    const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return fail("cannot read", source);
+    if (::unlinkat(folder, temporary.c_str(), 0) != 0 && errno != ENOENT) {
+        ::close(in);
+        return fail("cannot clear", temporary);
+    }
+    const int out =
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        ::close(in);
+        return fail("cannot create", temporary);
+    }
+    bool copied = copyBytes(in, out) && ::fsync(out) == 0;
+    ::close(in);
+    // A disk that is full or gone may say so only when the file is closed.
+    copied = ::close(out) == 0 && copied;
+    if (!copied) return fail("cannot copy", name);
     // The rename replaces whatever entry had the name, a link included, and never follows it.
     if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) return fail("cannot rename", name);
     return true;
@@ -131,18 +128,22 @@ Result exportLog(bool usbMounted) {
         return Result::NoDisk;
     }
     const std::string media = paths::mediaDir();
-    Fd mediaFolder(::open(media.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!mediaFolder.valid()) return failed("cannot open", media);
-    if (::mkdirat(mediaFolder.get(), kLogFolderName, 0755) != 0 && errno != EEXIST)
+    const int mediaFolder = ::open(media.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mediaFolder < 0) return failed("cannot open", media);
+    if (::mkdirat(mediaFolder, kLogFolderName, 0755) != 0 && errno != EEXIST) {
+        ::close(mediaFolder);
         return failed("cannot make", paths::mediaLogDir());
+    }
     // "log" on the disk must be a folder of the disk itself, never a link out of it.
-    Fd logFolder(
-        ::openat(mediaFolder.get(), kLogFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!logFolder.valid()) return failed("not a folder of the disk:", paths::mediaLogDir());
+    const int logFolder =
+        ::openat(mediaFolder, kLogFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(mediaFolder);
+    if (logFolder < 0) return failed("not a folder of the disk:", paths::mediaLogDir());
 
     bool copied = true;
-    for (const std::string& name : logFileNames()) copied = copyInto(logFolder.get(), name) && copied;
-    if (::fsync(logFolder.get()) != 0) copied = fail("cannot sync", paths::mediaLogDir());
+    for (const std::string& name : logFileNames()) copied = copyInto(logFolder, name) && copied;
+    if (::fsync(logFolder) != 0) copied = fail("cannot sync", paths::mediaLogDir());
+    ::close(logFolder);
     ::sync();
     return copied ? Result::Exported : Result::Failed;
 }
