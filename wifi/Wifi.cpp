@@ -125,7 +125,7 @@ int Wifi::scan(std::list<wifi_ap_t>& out) {
 }
 
 int Wifi::HotPointManager() {
-    LOG_DEBUG() << "WifiStaRunning=" << boolText(staRunning);
+    LOG_DEBUG() << "WifiStaRunning=" + boolText(staRunning);
     if (!staRunning) return -1;
     std::lock_guard<std::recursive_mutex> guard(lock);
     const tools::ProcessResult result = run({"wpa_cli", "list_networks"}, true);
@@ -186,7 +186,7 @@ int Wifi::removeSsid(QString ssid) {
 // ---- station and access point ---------------------------------------------------------------
 
 bool Wifi::wifiStaStart() {
-    LOG_DEBUG() << "WifiStaRunning=" << boolText(staRunning);
+    LOG_DEBUG() << "WifiStaRunning=" + boolText(staRunning);
     if (staRunning) return true;
     if (apRunning) wifiApStop();
     run({"ifconfig", kWlan, "down"});
@@ -213,7 +213,7 @@ bool Wifi::wifiStaStart() {
 }
 
 bool Wifi::wifiStaStop() {
-    LOG_DEBUG() << "WifiStaRunning=" << boolText(staRunning);
+    LOG_DEBUG() << "WifiStaRunning=" + boolText(staRunning);
     if (!staRunning) return true;
     if (monitor) {
         stopMonitor = true;
@@ -247,7 +247,7 @@ bool Wifi::wifiStaStop() {
 }
 
 bool Wifi::wifiApStart() {
-    LOG_DEBUG() << "WifiApRunning=" << boolText(apRunning);
+    LOG_DEBUG() << "WifiApRunning=" + boolText(apRunning);
     if (apRunning) return true;
     if (staRunning) wifiStaStop();
     run({"ifconfig", kWlan, "down"});
@@ -265,7 +265,7 @@ bool Wifi::wifiApStart() {
 }
 
 bool Wifi::wifiApStop() {
-    LOG_DEBUG() << "WifiApRunning=" << boolText(apRunning);
+    LOG_DEBUG() << "WifiApRunning=" + boolText(apRunning);
     if (apRunning) {
         run({"killall", "hostapd"});
         run({"killall", "udhcpd"});
@@ -341,6 +341,15 @@ int Wifi::wifiConnect(WifiInfo& info) {
         LOG_DEBUG() << "cmd =" << QString::fromStdString(line.logged);
         input += line.text + "\n";
     }
+    // The attempt opens before the network is selected: the link may come up while the
+    // dialogue still runs, and its link-up must find the attempt open, not be followed by it.
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock);
+        connectingSsid = ssid;
+    }
+    connectDone = false;
+    connectCountdown = timings.connectQuietIntervals;
+
     tools::ProcessOptions options;
     options.timeout = timings.toolTimeout;
     options.captureOutput = true;  // the tool's answers, which echo what was set
@@ -349,16 +358,12 @@ int Wifi::wifiConnect(WifiInfo& info) {
     ::sync();
     if (!dialogue.started) {
         LOG_CRITICAL() << "wpa_cli cannot be started";
+        connectCountdown = -1;
+        connectDone = true;
         failAttemptLater(ssid);
         return -1;
     }
 
-    {
-        std::lock_guard<std::recursive_mutex> guard(lock);
-        connectingSsid = ssid;
-    }
-    connectDone = false;
-    connectCountdown = timings.connectQuietIntervals;
     LOG_DEBUG() << "wifiConnect finished";
     return 0;
 }

@@ -35,17 +35,21 @@ void Wifi::monitorLoop() {
     LinkEventReader eventText;
     std::chrono::milliseconds reopenWait = timings.reopenFirstWait;
     Clock::time_point reopenAt = Clock::now();
+    Clock::time_point openedAt = reopenAt;
 
     // The stream is reopened when it ends (the reader exited or could not start), after a wait
-    // that doubles up to a limit, so that a missing wpa_supplicant never makes the loop spin.
+    // that doubles up to a limit, so that a missing wpa_supplicant never makes the loop spin. A
+    // stream that stayed open longer than the longest wait was sound: the waits start over.
     const auto streamEnded = [&] {
         events.stop();
+        if (Clock::now() - openedAt >= timings.reopenLongestWait) reopenWait = timings.reopenFirstWait;
         reopenAt = Clock::now() + reopenWait;
         reopenWait = std::min(reopenWait * 2, timings.reopenLongestWait);
     };
 
     while (!stopMonitor) {
         if (!events.running() && Clock::now() >= reopenAt) {
+            openedAt = Clock::now();
             if (!events.start(reader)) {
                 LOG_DEBUG() << "wpa_cli -a /bin/wifi_reconnect -i wlan0  exec error";
                 streamEnded();
@@ -75,7 +79,6 @@ void Wifi::monitorLoop() {
             streamEnded();
             continue;
         }
-        reopenWait = timings.reopenFirstWait;
         const std::string text(chunk, static_cast<size_t>(got));
         LOG_DEBUG() << "buf=" << QString::fromStdString(text);
         for (const LinkEvent event : eventText.feed(text)) {

@@ -61,7 +61,19 @@ std::string pidFile(const std::string& root, const std::string& name, pid_t pid)
     return pidDir(root) + "/" + name + "." + std::to_string(pid);
 }
 
+volatile sig_atomic_t terminated = 0;
+
+void onTerminate(int) {
+    terminated = 1;
+}
+
+// A fake that keeps running registers itself, and leaves (unregistered) on SIGTERM. Unlike the
+// real tools, it also leaves when the program that started it is gone, so a run leaves nothing.
 void registerSelf(const std::string& root, const std::string& name) {
+    struct sigaction action {};
+    action.sa_handler = onTerminate;
+    action.sa_flags = SA_RESTART;  // a lock being taken is taken, then the fake leaves
+    ::sigaction(SIGTERM, &action, nullptr);
     fs::create_directories(pidDir(root));
     appendLine(pidFile(root, name, ::getpid()), "");
 }
@@ -217,7 +229,8 @@ int eventStream(const std::string& root, const std::string& script, const std::s
         if (!world->supplicant) return noSupplicant(iface);
     }
     registerSelf(root, "wpa_cli");
-    for (;;) {
+    const pid_t parent = ::getppid();
+    while (!terminated && ::getppid() == parent) {
         std::this_thread::sleep_for(kStreamPoll);
         std::deque<std::string> events;
         bool lost = false;
@@ -413,7 +426,8 @@ int udhcpc(const std::string& root) {
     registerSelf(root, "udhcpc");
     std::cout << "udhcpc: started, v1.36.1\nudhcpc: broadcasting discover" << std::endl;
     const auto start = std::chrono::steady_clock::now();
-    for (;;) {
+    const pid_t parent = ::getppid();
+    while (!terminated && ::getppid() == parent) {
         {
             LockedWorld world(root);
             const bool linked = world->supplicant && world->interfaceUp && world->current >= 0;
@@ -435,6 +449,8 @@ int udhcpc(const std::string& root) {
         }
         std::this_thread::sleep_for(kStreamPoll);
     }
+    unregisterSelf(root, "udhcpc");
+    return 143;
 }
 
 int iwlist(const std::string& root, const std::vector<std::string>& args) {

@@ -352,7 +352,9 @@ std::vector<Network> readSupplicantConf(const std::string& text) {
 
 std::string writeSupplicantConf(const std::string& oldText, const std::vector<Network>& networks) {
     std::string text = oldText.substr(0, oldText.find("network={"));
-    if (!text.empty() && text.back() != '\n') text += '\n';
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    if (!text.empty()) text += '\n';
     for (const Network& n : networks) {
         text += "\nnetwork={\n";
         for (const auto& [k, v] : n.settings) text += "\t" + k + "=" + v + "\n";
