@@ -63,14 +63,20 @@ Wifi::Wifi(const std::string& scanTool, const std::string& ifname, QObject* pare
 }
 
 Wifi::~Wifi() {
-    if (monitor) {
-        stopMonitor = true;
-        const uint64_t one = 1;
-        if (::write(monitorWake, &one, sizeof one) < 0) LOG_CRITICAL() << "wake-up failed";
-        pthread_join(monitor, nullptr);
-        ::close(monitorWake);
-    }
+    endMonitor();
     delete dhcpTimer;
+}
+
+void Wifi::endMonitor() {
+    if (!monitor) return;
+    stopMonitor = true;
+    const uint64_t one = 1;
+    if (::write(monitorWake, &one, sizeof one) < 0) LOG_CRITICAL() << "wake-up failed";
+    pthread_join(monitor, nullptr);
+    ::close(monitorWake);
+    monitorWake = -1;
+    monitor = 0;
+    LOG_DEBUG() << "monitor thread ended";
 }
 
 void Wifi::setTimings(const WifiTimings& t) {
@@ -215,16 +221,7 @@ bool Wifi::wifiStaStart() {
 bool Wifi::wifiStaStop() {
     LOG_DEBUG() << "WifiStaRunning=" + boolText(staRunning);
     if (!staRunning) return true;
-    if (monitor) {
-        stopMonitor = true;
-        const uint64_t one = 1;
-        if (::write(monitorWake, &one, sizeof one) < 0) LOG_CRITICAL() << "wake-up failed";
-        pthread_join(monitor, nullptr);
-        ::close(monitorWake);
-        monitorWake = -1;
-        monitor = 0;
-        LOG_DEBUG() << "monitor thread ended";
-    }
+    endMonitor();
     run({"killall", "wpa_supplicant"});
     run({"killall", "wpa_cli"});
     run({"killall", "udhcpc"});

@@ -103,6 +103,9 @@ private:
     void runAndSync(const std::vector<std::string>& argv);
     void failAttemptLater(const QString& ssid);
 
+    // Stops the monitor thread cooperatively (flag, wake-up, join); its DHCP client and event
+    // reader end with it, by their own ids.
+    void endMonitor();
     void monitorLoop();
     void linkUp();
     void quietInterval();

@@ -5,16 +5,22 @@
 
 namespace WIFINAMESPACE {
 
-enum WifiLockFlag { WifiUnlocked = 0, WifiLocked = 1 };
+enum WifiLockFlag : int { WifiUnlocked = 0, WifiLocked = 1 };
 
-enum WifiSignalLevel { SignalLevel0 = 0, SignalLevel1 = 1, SignalLevel2 = 2, SignalLevel3 = 3 };
+enum WifiSignalLevel : int { SignalLevel0 = 0, SignalLevel1 = 1, SignalLevel2 = 2, SignalLevel3 = 3 };
 
 // The connection dialogue tells three kinds apart: open, EAP and every other (pre-shared key).
-enum WI_FI_key_mgmt { KeyMgmtNone = 0, KeyMgmtWpa = 1, KeyMgmtWpa2 = 2, KeyMgmtMixed = 3, KeyMgmtEap = 4 };
+enum WI_FI_key_mgmt : int {
+    KeyMgmtNone = 0,
+    KeyMgmtWpa = 1,
+    KeyMgmtWpa2 = 2,
+    KeyMgmtMixed = 3,
+    KeyMgmtEap = 4
+};
 
-enum eap_method { EapPeap = 0, EapTtls = 1 };
+enum eap_method : int { EapPeap = 0, EapTtls = 1 };
 
-enum eap_phase_authentication {
+enum eap_phase_authentication : int {
     Phase2None = 0,
     Phase2Pap = 1,
     Phase2Mschap = 2,

@@ -162,6 +162,9 @@ TEST_F(WifiTest, AQuietAttemptTimesOutAndForgetsItsNetwork) {
 
 TEST_F(WifiTest, SlowDhcpFailsTheAttemptAtTheGuard) {
     fake->edit([](fakewifi::World& w) { w.dhcp = fakewifi::DhcpMode::Never; });
+    WifiTimings shortGuard = quickTimings();
+    shortGuard.dhcpGuard = 800ms;
+    wifi->setTimings(shortGuard);
     startStation();
     WifiInfo lab = network("PrinterLab", KeyMgmtWpa2, "printer123");
     ASSERT_EQ(wifi->wifiConnect(lab), 0);
@@ -183,6 +186,9 @@ TEST_F(WifiTest, AFailingDhcpClientIsAFailure) {
 }
 
 TEST_F(WifiTest, TheGuardEndsTheClientAfterASuccessToo) {
+    WifiTimings shortGuard = quickTimings();
+    shortGuard.dhcpGuard = 2s;
+    wifi->setTimings(shortGuard);
     startStation();
     fake->clearCalls();
     WifiInfo lab = network("PrinterLab", KeyMgmtWpa2, "printer123");
@@ -227,20 +233,21 @@ TEST_F(WifiTest, TheEventStreamIsReopenedWhenItEnds) {
 TEST_F(WifiTest, AStreamThatCannotStayOpenIsRetriedWithBackOffNeverInALoop) {
     startStation();
     // wpa_supplicant is gone: the stream ends, and each reopening fails at once.
+    const auto gone = std::chrono::steady_clock::now();
     fake->edit([](fakewifi::World& w) { w.supplicant = false; });
-    spinUntil([] { return false; }, 1500ms);
-    // 50 ms, doubling up to 400 ms: about six attempts in 1.5 s.
-    const int attempts = countCalls(eventStreamCall());
-    EXPECT_GE(attempts, 3);
-    EXPECT_LE(attempts, 10);
+    ASSERT_TRUE(spinUntil([&] { return countCalls(eventStreamCall()) >= 5; }));
+    // Four reopenings after waits of 50, 100, 200 and 400 ms: never sooner.
+    EXPECT_GE(std::chrono::steady_clock::now() - gone, 750ms);
     size_t monitorLines = 0;
     for (const std::string& line : log.lines())
         if (line.find("wifi/WifiMonitor") != std::string::npos) ++monitorLines;
-    EXPECT_LT(monitorLines, 100u);
+    EXPECT_GT(monitorLines, 0u);
+    EXPECT_LT(monitorLines, 60u);
 
     // Back, it is heard again.
     fake->edit([](fakewifi::World& w) { w.supplicant = true; });
-    ASSERT_TRUE(spinUntil([&] { return countCalls(eventStreamCall()) > attempts; }));
+    fake->pushEvent("print:connection lost\n");
+    ASSERT_TRUE(waitForOutcome("lost "));
 }
 
 TEST_F(WifiTest, StoppingTheStationDuringDhcpEndsOurClientAndTheAttempt) {

@@ -8,9 +8,32 @@
 
 using namespace WIFINAMESPACE;
 
+// ThreadSanitizer cannot see Qt's own locks (Qt is not built with it): the hand-off of a queued
+// signal's arguments to the receiving thread looks like a race. Only that receiving side is excused.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:QCoreApplicationPrivate::sendPostedEvents\nrace:QObject::event\n";
+}
+
 namespace wifitest {
 
 namespace {
+
+// The binary's application object: the controller's signals and timers need an event loop, no
+// screen.
+class CoreApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app = std::make_unique<QCoreApplication>(argc, argv); }
+    void TearDown() override { app.reset(); }
+
+private:
+    int argc = 1;
+    char name[16] = "wifi_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+};
+
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
 
 std::mutex logMutex;
 std::vector<std::string> logLines;
@@ -59,9 +82,10 @@ WifiTest::~WifiTest() {
 WifiTimings WifiTest::quickTimings() {
     using namespace std::chrono_literals;
     WifiTimings t;
-    t.quietInterval = 50ms;
-    t.connectQuietIntervals = 5;
-    t.dhcpGuard = 800ms;
+    // Long enough for a loaded machine to deliver a link event and a lease in time.
+    t.quietInterval = 100ms;
+    t.connectQuietIntervals = 10;
+    t.dhcpGuard = 5s;
     t.scanRetryWait = 20ms;
     t.reopenFirstWait = 50ms;
     t.reopenLongestWait = 400ms;
