@@ -58,6 +58,7 @@ public:
 
     // True when station mode runs afterwards; false when the monitor thread cannot start.
     bool wifiStaStart();
+    // Always true. An attempt still open is cut short: evt_wificonnect_failed(name) follows.
     bool wifiStaStop();
     bool wifiApStart();
     bool wifiApStop();
