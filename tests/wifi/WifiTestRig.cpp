@@ -8,12 +8,6 @@
 
 using namespace WIFINAMESPACE;
 
-// ThreadSanitizer cannot see Qt's own locks (Qt is not built with it): the hand-off of a queued
-// signal's arguments to the receiving thread looks like a race. Only that receiving side is excused.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:QCoreApplicationPrivate::sendPostedEvents\nrace:QObject::event\n";
-}
-
 namespace wifitest {
 
 namespace {
