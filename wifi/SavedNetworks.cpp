@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rvsdk/src/Utils.h"
+#include "tools/ByteText.h"
 #include "wifi/EscapedText.h"
 
 namespace WIFINAMESPACE {
@@ -44,7 +45,7 @@ QList<wifi_ap_t> parseSavedNetworks(const std::string& output) {
             name = any == std::string::npos ? rest : rest.substr(0, any);
             if (any != std::string::npos) entry.flags = rvsdk::Utils::trim(rest.substr(any + 3));
         }
-        entry.ssid = decodeWpaCliName(rvsdk::Utils::trim(name));
+        entry.ssid = tools::bytesAsUtf8(decodeWpaCliName(rvsdk::Utils::trim(name)));
         saved.append(entry);
     }
     return saved;

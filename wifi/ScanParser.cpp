@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "rvsdk/src/Utils.h"
+#include "tools/ByteText.h"
 #include "tools/LogSite.h"
 #include "wifi/EscapedText.h"
 
@@ -32,7 +33,7 @@ std::string essidOf(const std::string& line) {
     if (value.size() < 3 || value.front() != '"' || value.back() != '"') return {};
     std::string name = rvsdk::Utils::trim(decodeIwlistName(value.substr(1, value.size() - 2)));
     if (name.find_first_not_of('\0') == std::string::npos) return {};
-    return name;
+    return tools::bytesAsUtf8(name);
 }
 
 // Reads "Signal level=-45 dBm", "Signal level:-45 dBm" or "Signal level=70/100"; false for none.

@@ -28,7 +28,9 @@ enum eap_phase_authentication : int {
     Phase2Gtc = 4
 };
 
-// One scanned or saved network. Names are the network's own bytes (escapes already decoded).
+// One scanned or saved network. Names are UTF-8 text, escapes decoded; a name's bytes that are
+// no UTF-8 (an old access point's Latin-1) are carried by tools::bytesAsUtf8, so the name survives
+// a QString and still names its network when it comes back.
 struct wifi_ap_t {
     std::string ssid;
     int networkId = 0;      // saved list: wpa_supplicant's id

@@ -2,14 +2,20 @@
 
 #include <climits>
 
+#include "tools/ByteText.h"
+
 namespace WIFINAMESPACE {
 namespace {
 
 const char* const kEapMethods[] = {"PEAP", "TTLS"};
 const char* const kPhase2Methods[] = {"NONE", "PAP", "MSCHAP", "MSCHAPV2", "GTC"};
 
+std::string quoted(const std::string& value) {
+    return "\"" + value + "\"";
+}
+
 std::string quoted(const QString& value) {
-    return "\"" + value.toStdString() + "\"";
+    return quoted(value.toStdString());
 }
 
 DialogueLine plain(std::string text) {
@@ -52,7 +58,8 @@ DialogueRefusal checkDialogueValues(const WifiInfo& info) {
 std::vector<DialogueLine> dialogueLines(int id, const WifiInfo& info) {
     const std::string net = "set_network " + std::to_string(id) + " ";
     std::vector<DialogueLine> lines;
-    lines.push_back(plain(net + "ssid " + quoted(info.ssid())));
+    // The network's own bytes, as the scan found them.
+    lines.push_back(plain(net + "ssid " + quoted(tools::bytesFromUtf8(info.ssid().toStdString()))));
     switch (info.wifiMgmt()) {
         case KeyMgmtNone:
             lines.push_back(plain(net + "key_mgmt NONE"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fakewifi/World.h"
+#include "tools/ByteText.h"
 #include "wifi/EscapedText.h"
 #include "wifi/SavedNetworks.h"
 
@@ -43,8 +44,10 @@ TEST(SavedNetworks, NamesHoldingAnyAndFixedAccessPoints) {
 
 TEST(SavedNetworks, EscapedNamesAreDecoded) {
     const QList<wifi_ap_t> saved = parseSavedNetworks(
-        "0\tCaf\\xc3\\xa9\tany\t\n1\tsay \\\"hi\\\"\tany\t\n2\tback\\\\slash\\ttab\tany\t\n");
-    ASSERT_EQ(saved.size(), 3);
+        "0\tCaf\\xc3\\xa9\tany\t\n1\tsay "
+        "\\\"hi\\\"\tany\t\n2\tback\\\\slash\\ttab\tany\t\n3\tCaf\\xe9\tany\t\n");
+    ASSERT_EQ(saved.size(), 4);
+    EXPECT_EQ(saved[3].ssid, tools::bytesAsUtf8("Caf\xE9"));  // no UTF-8: carried
     EXPECT_EQ(saved[0].ssid, "Caf\xC3\xA9");
     EXPECT_EQ(saved[1].ssid, "say \"hi\"");
     EXPECT_EQ(saved[2].ssid, "back\\slash\ttab");

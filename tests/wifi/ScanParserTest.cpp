@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/fakewifi/Tools.h"
+#include "tools/ByteText.h"
 #include "wifi/ScanParser.h"
 
 using namespace WIFINAMESPACE;
@@ -101,6 +102,13 @@ TEST(ScanParser, EscapedNamesAreDecoded) {
     expectFound(
         scan({named(1, "Caf\\xC3\\xA9", -40), named(2, "back\\x5Cxslash", -41), named(3, "a\\b", -42)}),
         {{"Caf\xC3\xA9", -40, "none"}, {"back\\xslash", -41, "none"}, {"a\\b", -42, "none"}});
+}
+
+TEST(ScanParser, ANameThatIsNoUtf8SurvivesAQString) {
+    const std::vector<Found> got = found(scan({named(1, "Caf\\xE9", -40)}));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].ssid, tools::bytesAsUtf8("Caf\xE9"));
+    EXPECT_EQ(QString::fromStdString(got[0].ssid).toStdString(), got[0].ssid);
 }
 
 TEST(ScanParser, ReadsLineByLine) {

@@ -102,6 +102,26 @@ TEST_F(WifiTest, AnEscapedSavedNameIsReplacedToo) {
     ASSERT_TRUE(waitForOutcome("success Caf\xC3\xA9 Corner"));
 }
 
+TEST_F(WifiTest, ANameThatIsNoUtf8IsJoinedAndForgottenByItsBytes) {
+    const std::string latin1 = "Caf\xE9";
+    fake->edit([&](fakewifi::World& w) {
+        w.inReach = {{latin1, fakewifi::Security::Psk, -50, "croissant", ""}};
+    });
+    startStation();
+    std::list<wifi_ap_t> found;
+    ASSERT_EQ(wifi->scan(found), 0);
+    ASSERT_EQ(found.size(), 1u);
+    // As the page holds it: a QString.
+    const QString name = QString::fromStdString(found.front().ssid);
+    WifiInfo cafe = network(name, KeyMgmtWpa2, "croissant");
+    ASSERT_EQ(wifi->wifiConnect(cafe), 0);
+    EXPECT_EQ(fake->dialogue().front(), "set_network 0 ssid \"" + latin1 + "\"");
+    ASSERT_TRUE(waitForOutcome("success " + name.toStdString()));
+    EXPECT_EQ(wifi->getCurConnect(), name);
+    wifi->removeSsid(name);
+    EXPECT_TRUE(fake->world().networks.empty());
+}
+
 TEST_F(WifiTest, AttemptsThatCannotStartFailAtOnceAndWriteNothing) {
     WifiInfo lab = network("PrinterLab", KeyMgmtWpa2, "printer123");
     EXPECT_EQ(wifi->wifiConnect(lab), -1);  // station mode off
