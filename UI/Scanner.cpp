@@ -32,7 +32,8 @@ Scanner::Scanner(QString device, QWidget* parent)
     connect(this, &Scanner::sig_readerStopped, this, &Scanner::offerSkip);
 
     QFile mac(QString::fromStdString(paths::macFile()));
-    if (mac.open(QIODevice::ReadOnly)) macLine = QString::fromLatin1(mac.readLine()).trimmed();
+    macFound = mac.open(QIODevice::ReadOnly);
+    if (macFound) macLine = QString::fromLatin1(mac.readLine()).trimmed();
     showMacAddress();
 
     // Offered once the page is up, so a notice lies above it.

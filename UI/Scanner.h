@@ -48,7 +48,8 @@ private:
 
     Ui::Scanner* ui;
     QString devicePath;
-    QString macLine;  // the first line of "/etc/MAC", empty when there is none
+    bool macFound = false;  // "/etc/MAC" could be read
+    QString macLine;        // its first line
     barcode::Reader reader;
     bool startupContinued = false;
 };
