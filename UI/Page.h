@@ -23,6 +23,9 @@
 //         ui->retranslateUi(this);
 //         ui->status->setText(statusText());
 //     }
+//
+// Each page with texts has its line in tests/UI/LiveLanguageTest.cpp, which switches the language
+// with every page open and compares each with one built afterwards.
 #include <QDialog>
 #include <QString>
 #include <functional>
