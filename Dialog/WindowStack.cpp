@@ -1,0 +1,90 @@
+#include "Dialog/WindowStack.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// Windows raised since the order was first used lie above every window shown before.
+constexpr qint64 kRaisedSinceFirstUse = qint64(1) << 40;
+
+QWidget* topLevelWidget(QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() ? widget : nullptr;
+}
+
+}  // namespace
+
+WindowStack* WindowStack::instance() {
+    static QPointer<WindowStack> stack;
+    if (!stack) stack = new WindowStack(QCoreApplication::instance());
+    return stack;
+}
+
+WindowStack::WindowStack(QObject* application) : QObject(application) {
+    application->installEventFilter(this);
+}
+
+qint64 WindowStack::rank(const QWidget* window) const {
+    const auto raised = raisedAt.constFind(window);
+    if (raised != raisedAt.constEnd()) return kRaisedSinceFirstUse + raised.value();
+    // Shown before the first use: the order in which the windows were made.
+    return QGuiApplication::topLevelWindows().indexOf(window->windowHandle());
+}
+
+bool WindowStack::isAbove(const QWidget* upper, const QWidget* lower) const {
+    return rank(upper) > rank(lower);
+}
+
+QList<QWidget*> WindowStack::windowsBelow(const QWidget* window) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    // Forget the windows that are gone.
+    const QSet<const QWidget*> alive(windows.cbegin(), windows.cend());
+    for (auto it = raisedAt.begin(); it != raisedAt.end();) {
+        if (alive.contains(it.key()))
+            ++it;
+        else
+            it = raisedAt.erase(it);
+    }
+
+    QList<QWidget*> below;
+    const qint64 windowRank = rank(window);
+    for (QWidget* w : windows) {
+        if (w != window && w->isVisible() && w->windowType() != Qt::Desktop && rank(w) < windowRank)
+            below.append(w);
+    }
+    std::sort(below.begin(), below.end(),
+              [this](const QWidget* a, const QWidget* b) { return rank(a) < rank(b); });
+    return below;
+}
+
+bool WindowStack::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::ZOrderChange:
+            if (QWidget* window = topLevelWidget(watched)) raisedAt.insert(window, ++raises);
+            break;
+        case QEvent::Hide:
+            if (QWidget* window = topLevelWidget(watched)) {
+                raisedAt.remove(window);
+                emit windowChanged(window);
+            }
+            break;
+        // The repaint of anything in a window is requested from the window itself.
+        case QEvent::UpdateRequest:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (QWidget* window = topLevelWidget(watched)) emit windowChanged(window);
+            break;
+        default:
+            break;
+    }
+    return false;
+}
