@@ -9,9 +9,11 @@ packages=(
   libjsoncpp-dev libcurl4-openssl-dev libboost-regex-dev libssl-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  xvfb
 )
-# "--run": also what the run command needs to show the screen without a display.
-[ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc)
+# xvfb: the picture tests grab what a real X display shows.
+# "--run": also what the run command needs to serve the virtual display over VNC.
+[ "${1:-}" = "--run" ] && packages+=(x11vnc)
 
 missing=()
 for p in "${packages[@]}"; do
