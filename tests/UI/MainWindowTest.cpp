@@ -32,9 +32,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public shelltest::OwnProcessTest {
 protected:
     MainWindowTest() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
         board = std::make_unique<testsupport::Simulator>(root);
@@ -140,6 +141,10 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheUsbAndWifiIconsUntilTheyApply) {
     refresh();
     EXPECT_FALSE(statusButton("upan_status")->isHidden());
     EXPECT_EQ(statusButton("upan_status")->pos(), QPoint(280, 0));
+    // The button takes no taps; its icon keeps its colours all the same.
+    EXPECT_FALSE(statusButton("upan_status")->isEnabled());
+    EXPECT_EQ(statusButton("upan_status")->icon().pixmap(QSize(40, 40), QIcon::Disabled).toImage(),
+              QIcon(ICON_PATH + "top_USB.png").pixmap(QSize(40, 40)).toImage());
     EXPECT_TRUE(window->getWlanIpAddress().isEmpty());
     EXPECT_FALSE(window->getNetworkConnectedStatus());
 }

@@ -32,9 +32,10 @@ using testing::IsEmpty;
 const char* const kProblemText = "There was a problem\nwith the firmware update.\nPlease try again.";
 const char* const kRepairedText = "Repair is complete,\nplease restart the printer";
 
-class Startup : public testing::Test {
+class Startup : public shelltest::OwnProcessTest {
 protected:
     Startup() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
     }
@@ -54,6 +55,7 @@ TEST_F(Startup, AHealthyBoardReceivesTheStartupFramesInOrder) {
 class FirmwareRepair : public Startup {
 protected:
     FirmwareRepair() : board(root, noiseBoard()) {
+        if (ranElsewhere()) return;
         serial = SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
     static testsupport::SimulatorOptions noiseBoard() {
