@@ -5,6 +5,7 @@
 
 #include "Dialog/DialogForm.h"
 #include "Dialog/KeyboardForm.h"
+#include "Dialog/KeysOnlyField.h"
 #include "Execute/OneTimesClicked.h"
 #include "tools/LogSite.h"
 
@@ -50,6 +51,8 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
 
     inputText = valueOf(initText);
     showValue();
+    new KeysOnlyField(ui->pinyin);
+    ui->pinyin->setFocus();
 
     capsMode = capsOff;
     letterButtons = ui->letterKeys;
