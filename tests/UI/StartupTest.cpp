@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextCodec>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -159,6 +161,15 @@ TEST_F(Startup, ALinkThatCannotBeOpenedShowsItsErrorThenMachineStoppage) {
     EXPECT_TRUE(NoButtonDialog::instNoButtonDialog->isVisible());
     EXPECT_EQ(shelltest::visibleText("NoButtonDialog", "title"), "Machine stoppage");
     EXPECT_EQ(shelltest::visibleText("NoButtonDialog"), "Please reboot the machine");
+}
+
+TEST(StartupCodecs, FileNamesAreUtf8WhateverTheLocaleSays) {
+    // A board whose environment names no locale.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    setUtf8Codecs();
+    EXPECT_EQ(QTextCodec::codecForLocale()->mibEnum(), 106);
+    EXPECT_EQ(QFile::encodeName(QString::fromUtf8("Würfel.gcode")), QByteArray("W\xc3\xbcrfel.gcode"));
+    EXPECT_EQ(QFile::decodeName(QByteArray("W\xc3\xbcrfel.gcode")), QString::fromUtf8("Würfel.gcode"));
 }
 
 TEST(StartupError, ShowsTheCodeAsANumber) {
