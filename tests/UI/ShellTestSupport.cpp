@@ -65,6 +65,8 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "UI_tests";
     static char* argv[] = {name, nullptr};
+    // Offscreen unless another platform is set (the picture tests choose a virtual display).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: windows a test leaves open would outlive Qt's thread storage at exit.
     static QApplication* application = new QApplication(argc, argv);
     return *application;

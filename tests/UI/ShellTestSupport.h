@@ -21,7 +21,7 @@ class QWidget;
 
 namespace shelltest {
 
-// The one QApplication of the test process (offscreen, 480 x 272 as ctest sets it up).
+// The one QApplication of the test process, offscreen unless another platform is chosen.
 QApplication& app();
 
 // A test of what a process holds once (the motion-board link and what it received first, the

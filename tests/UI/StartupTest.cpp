@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Config/Config.h"
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "UI/FirmwareCheck.h"
@@ -51,6 +52,17 @@ TEST_F(Startup, AHealthyBoardReceivesTheStartupFramesInOrder) {
     MainWindow window;
     EXPECT_THAT(board.frames(), ElementsAre("<probe>", "M103", "M103", "M103", "M112", "M112", "M18",
                                             "M141 T219", "M119", "M145"));
+}
+
+// The run command's configuration: the screen comes up without the start-up tune's wait, no
+// Wi-Fi tool runs, the texts are English.
+TEST_F(Startup, TheRunConfigurationHasNoTuneNoWifiAndEnglish) {
+    root.write("/opt/PROGRAM/config/config.json", testsupport::readFile(RUN_CONFIG));
+    Config* config = getConfigFile()->configFile();
+    EXPECT_FALSE(config->getBuzzerStatus());
+    EXPECT_FALSE(config->getWifiStationStatus());
+    EXPECT_FALSE(config->getWifiHotspotStatus());
+    EXPECT_EQ(config->getPrinterLanguage(), "english");
 }
 
 // A board that answers with noise: its firmware does not run, and no 24 s silence is waited for.
