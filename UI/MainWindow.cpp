@@ -107,6 +107,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
+    // The services stop while the window they report to is whole; the last made goes first.
+    delete slicerServer;
+    delete updateManager;
+    delete wifiController;
     delete ui;
 }
 

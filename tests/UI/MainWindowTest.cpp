@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,11 +23,14 @@
 #include "UI/Manual.h"
 #include "UI/Preheat.h"
 #include "UI/Setting.h"
+#include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
+#include "wifi/Wifi.h"
+#include "wifiDevice/myServer.h"
 
 namespace {
 
@@ -147,6 +151,14 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheUsbAndWifiIconsUntilTheyApply) {
               QIcon(ICON_PATH + "top_USB.png").pixmap(QSize(40, 40)).toImage());
     EXPECT_TRUE(window->getWlanIpAddress().isEmpty());
     EXPECT_FALSE(window->getNetworkConnectedStatus());
+}
+
+TEST_F(MainWindowTest, TheServicesItMadeGoWithTheWindow) {
+    const QPointer<QObject> services[] = {window->slicerServer, window->wifiController,
+                                          window->updateManager};
+    for (const QPointer<QObject>& service : services) ASSERT_FALSE(service.isNull());
+    window.reset();
+    for (const QPointer<QObject>& service : services) EXPECT_TRUE(service.isNull());
 }
 
 TEST_F(MainWindowTest, ATabOpensItsPageOnceAndBackClosesIt) {
