@@ -11,8 +11,8 @@
 
 namespace {
 
-// Windows raised since the order was first used lie above every window shown before.
-constexpr qint64 kRaisedSinceFirstUse = qint64(1) << 40;
+// Windows shown or raised while the order was followed lie above every window shown before.
+constexpr qint64 kRaisedWhileFollowed = qint64(1) << 40;
 
 QWidget* topLevelWidget(QObject* object) {
     if (!object->isWidgetType()) return nullptr;
@@ -20,7 +20,15 @@ QWidget* topLevelWidget(QObject* object) {
     return widget->isWindow() ? widget : nullptr;
 }
 
+// The order is followed from the moment the application is made, so that every window shown or
+// raised before the first dialog is in it.
+void followFromTheStart() {
+    WindowStack::instance();
+}
+
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(followFromTheStart)
 
 WindowStack* WindowStack::instance() {
     static QPointer<WindowStack> stack;
@@ -34,8 +42,8 @@ WindowStack::WindowStack(QObject* application) : QObject(application) {
 
 qint64 WindowStack::rank(const QWidget* window) const {
     const auto raised = raisedAt.constFind(window);
-    if (raised != raisedAt.constEnd()) return kRaisedSinceFirstUse + raised.value();
-    // Shown before the first use: the order in which the windows were made.
+    if (raised != raisedAt.constEnd()) return kRaisedWhileFollowed + raised.value();
+    // Shown before the order was followed: the order in which the windows were made.
     return QGuiApplication::topLevelWindows().indexOf(window->windowHandle());
 }
 

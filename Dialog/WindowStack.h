@@ -1,7 +1,8 @@
 #pragma once
 // The order in which the top-level windows lie on the display. Without a compositor (the board's
 // framebuffer, an X server without a window manager) the window shown or raised last lies on
-// top. Windows shown before the first use of this order lie below, in the order they were made.
+// top. The order is followed from the moment the application object is made (a window shown
+// before that lies below the others, in the order the windows were made).
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -12,8 +13,8 @@ class WindowStack : public QObject {
     Q_OBJECT
 
 public:
-    // The order of the application's windows, made on first use (a QApplication must exist) and
-    // gone with the application object.
+    // The order of the application's windows, made with the application object and gone with
+    // it.
     static WindowStack* instance();
 
     // The visible top-level widgets under window, lowest first.
@@ -32,7 +33,7 @@ private:
     explicit WindowStack(QObject* application);
     qint64 rank(const QWidget* window) const;
 
-    // When each window was last shown or raised; windows shown earlier are not in it.
+    // When each window was last shown or raised; hidden windows are not in it.
     QHash<const QWidget*, qint64> raisedAt;
     qint64 raises = 0;
 };
