@@ -109,7 +109,6 @@ QStringList overflows(QWidget* screen) {
     QStringList found;
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->geometry().isEmpty()) continue;  // zero-size titles are meant unseen
-        if (w->objectName() == QLatin1String("backdrop")) continue;
         w->ensurePolished();
         if (!w->parentWidget()->rect().contains(w->geometry()))
             found << QStringLiteral("%1 lies outside its parent").arg(w->objectName());
