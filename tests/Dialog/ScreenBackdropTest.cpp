@@ -94,6 +94,17 @@ TEST_F(ScreenBackdrop, AChangeUnderTheDialogShowsThrough) {
     notice->close();
 }
 
+TEST_F(ScreenBackdrop, AWindowDeletedUnderTheDialogIsGoneFromIt) {
+    auto home = shownWindow(look::screenRect, kHome);
+    auto page = shownWindow(look::pageRect, kPage);
+    auto* notice = new OneButtonDialog("", "Busy", "");
+    notice->show();
+    ASSERT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kPage, look::kDimAlpha)));
+    page.reset();
+    EXPECT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kHome, look::kDimAlpha)));
+    notice->close();
+}
+
 TEST_F(ScreenBackdrop, AWindowShownAgainLiesOnTop) {
     auto home = shownWindow(look::screenRect, kHome);
     auto first = shownWindow(look::pageRect, kPage);
