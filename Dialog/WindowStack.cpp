@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -51,17 +50,8 @@ bool WindowStack::isAbove(const QWidget* upper, const QWidget* lower) const {
     return rank(upper) > rank(lower);
 }
 
-QList<QWidget*> WindowStack::windowsBelow(const QWidget* window) {
+QList<QWidget*> WindowStack::windowsBelow(const QWidget* window) const {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    // Forget the windows that are gone.
-    const QSet<const QWidget*> alive(windows.cbegin(), windows.cend());
-    for (auto it = raisedAt.begin(); it != raisedAt.end();) {
-        if (alive.contains(it.key()))
-            ++it;
-        else
-            it = raisedAt.erase(it);
-    }
-
     QList<QWidget*> below;
     const qint64 windowRank = rank(window);
     for (QWidget* w : windows) {
@@ -79,6 +69,7 @@ bool WindowStack::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ZOrderChange:
             if (QWidget* window = topLevelWidget(watched)) raisedAt.insert(window, ++raises);
             break;
+        // Also on the way to its deletion.
         case QEvent::Hide:
             if (QWidget* window = topLevelWidget(watched)) {
                 raisedAt.remove(window);

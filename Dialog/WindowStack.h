@@ -18,7 +18,7 @@ public:
     static WindowStack* instance();
 
     // The visible top-level widgets under window, lowest first.
-    QList<QWidget*> windowsBelow(const QWidget* window);
+    QList<QWidget*> windowsBelow(const QWidget* window) const;
     bool isAbove(const QWidget* upper, const QWidget* lower) const;
 
 signals:
