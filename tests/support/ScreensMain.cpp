@@ -2,7 +2,9 @@
 // the tests make shows its windows on it.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 #include "tests/support/VirtualDisplay.h"
@@ -12,7 +14,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
     // Listing the tests (the build does it) shows nothing.
     std::unique_ptr<testsupport::VirtualDisplay> display;
-    if (!listing) display = std::make_unique<testsupport::VirtualDisplay>();
+    try {
+        if (!listing) display = std::make_unique<testsupport::VirtualDisplay>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "no display for the picture tests: %s\n", e.what());
+        return 1;
+    }
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
