@@ -48,17 +48,17 @@ int runAloneInChild(const std::string& testName) {
 
 }  // namespace
 
-OwnProcessTest::OwnProcessTest() {
-    if (testing::UnitTest::GetInstance()->test_to_run_count() == 1) return;
-    ranElsewhere_ = true;
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    const int status = runAloneInChild(name);
-    EXPECT_EQ(status, 0) << name << " failed in a process of its own; its output is above";
-}
+OwnProcessTest::OwnProcessTest()
+    : ranElsewhere_(testing::UnitTest::GetInstance()->test_to_run_count() != 1) {}
 
 void OwnProcessTest::SetUp() {
-    if (ranElsewhere_) GTEST_SKIP() << "ran in a process of its own";
+    if (!ranElsewhere_) return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    // Fatal here, so that the body does not run in this process.
+    if (runAloneInChild(name) != 0)
+        GTEST_FAIL() << name << " failed in a process of its own; its output is above";
+    GTEST_SKIP() << "passed in a process of its own";
 }
 
 QApplication& app() {

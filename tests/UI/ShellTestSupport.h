@@ -36,7 +36,7 @@ protected:
     bool ranElsewhere() const { return ranElsewhere_; }
 
 private:
-    bool ranElsewhere_ = false;
+    const bool ranElsewhere_;
 };
 
 // Log folder, the interface font and a configuration with the start-up tune off (its 4 s wait

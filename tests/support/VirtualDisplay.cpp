@@ -102,6 +102,8 @@ VirtualDisplay::VirtualDisplay() {
     name_ = ":" + number;
     ::setenv("DISPLAY", name_.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The pictures need no session bus, and the one of a desktop session must not be reached.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
