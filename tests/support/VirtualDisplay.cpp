@@ -102,8 +102,10 @@ VirtualDisplay::VirtualDisplay() {
     name_ = ":" + number;
     ::setenv("DISPLAY", name_.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // The pictures need no session bus, and the one of a desktop session must not be reached.
+    // The pictures need no session bus (the one of a desktop session must not be reached) and no
+    // OpenGL, which the board has neither.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
