@@ -133,8 +133,9 @@ protected:
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
 
-    // What the display shows: the home screen, and on top the pages and dialogs shown.
-    QImage saveScreen(const QString& name) {
+    // What the display shows: the home screen, and on top the pages and dialogs shown. (A window
+    // named as on top is shown already and needs no more.)
+    QImage saveScreen(const QString& name, QWidget* /*onTop*/ = nullptr) {
         const QImage screen = testsupport::shownOnDisplay();
         EXPECT_EQ(screen.size(), QSize(480, 272)) << name.toStdString();
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + name + ".png")) << name.toStdString();
