@@ -9,9 +9,9 @@ packages=(
   libjsoncpp-dev libcurl4-openssl-dev libboost-regex-dev libssl-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb
+  curl  # the update benchmark measures against it
+  xvfb  # the picture tests grab what a real X display shows
 )
-# xvfb: the picture tests grab what a real X display shows.
 # "--run": also what the run command needs to serve the virtual display over VNC.
 [ "${1:-}" = "--run" ] && packages+=(x11vnc)
 
