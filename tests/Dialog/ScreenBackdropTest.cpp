@@ -67,6 +67,19 @@ QColor shownAt(QWidget* dialog, const QPoint& p) {
 class ScreenBackdrop : public ::testing::Test {
 protected:
     void TearDown() override { widgettest::processDeferredDeletes(); }
+
+    // A notice over the home screen and a page; it shows the page dimmed.
+    OneButtonDialog* noticeOverAPage() {
+        home = shownWindow(look::screenRect, kHome);
+        page = shownWindow(look::pageRect, kPage);
+        auto* notice = new OneButtonDialog("", "Busy", "");
+        notice->show();
+        EXPECT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kPage, look::kDimAlpha)));
+        return notice;
+    }
+
+    std::unique_ptr<QWidget> home;
+    std::unique_ptr<QWidget> page;
 };
 
 TEST_F(ScreenBackdrop, TheWindowsUnderTheDialogShowDimmed) {
@@ -82,11 +95,7 @@ TEST_F(ScreenBackdrop, TheWindowsUnderTheDialogShowDimmed) {
 }
 
 TEST_F(ScreenBackdrop, AChangeUnderTheDialogShowsThrough) {
-    auto home = shownWindow(look::screenRect, kHome);
-    auto page = shownWindow(look::pageRect, kPage);
-    auto* notice = new OneButtonDialog("", "Busy", "");
-    notice->show();
-    ASSERT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kPage, look::kDimAlpha)));
+    OneButtonDialog* notice = noticeOverAPage();
     paint(page.get(), kOtherPage);
     EXPECT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kOtherPage, look::kDimAlpha)));
     page->hide();
@@ -95,11 +104,7 @@ TEST_F(ScreenBackdrop, AChangeUnderTheDialogShowsThrough) {
 }
 
 TEST_F(ScreenBackdrop, AWindowDeletedUnderTheDialogIsGoneFromIt) {
-    auto home = shownWindow(look::screenRect, kHome);
-    auto page = shownWindow(look::pageRect, kPage);
-    auto* notice = new OneButtonDialog("", "Busy", "");
-    notice->show();
-    ASSERT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kPage, look::kDimAlpha)));
+    OneButtonDialog* notice = noticeOverAPage();
     page.reset();
     EXPECT_TRUE(isColour(shownAt(notice, kInPage), dimmed(kHome, look::kDimAlpha)));
     notice->close();
