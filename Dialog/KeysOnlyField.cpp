@@ -7,7 +7,6 @@
 KeysOnlyField::KeysOnlyField(QLineEdit* field) : QObject(field) {
     field->setContextMenuPolicy(Qt::NoContextMenu);
     field->setAcceptDrops(false);
-    field->setFocusPolicy(Qt::StrongFocus);
     field->installEventFilter(this);
 }
 

@@ -60,13 +60,11 @@ void pressTab(QToolButton* tab, const QString& icon, bool pressed) {
 }
 
 // The USB and Wi-Fi icons sit on disabled buttons (they take no taps) and keep their colours.
-// The icon alone shows the state: the form's background picture would show through it.
 void setStatusIcon(QToolButton* button, const QString& name) {
     const QPixmap picture(look::icon(name));
     QIcon icon(picture);
     icon.addPixmap(picture, QIcon::Disabled);
     button->setIcon(icon);
-    button->setStyleSheet(QStringLiteral("border: 0px;"));
 }
 
 // Closes an open dialog or page and forgets it; it deletes itself when the event loop next runs.

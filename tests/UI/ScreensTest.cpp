@@ -98,20 +98,23 @@ QStringList undimmedPoints(const QImage& under, const QImage& shown, const QRect
     return found;
 }
 
-// Every opaque pixel of the icon is on the display as the icon has it, at the button's place.
+// The icon is on the display as it is drawn, at the button's place: its opaque pixels in their
+// colours, where it is clear the status bar as it is where nothing lies on it (x 200).
 QStringList pixelsNotAsTheIcon(const QImage& screen, const QToolButton* button, const QString& name) {
     const QImage icon = QImage(look::icon(name)).convertToFormat(QImage::Format_ARGB32);
     QStringList found;
     for (int y = 0; y < icon.height() && found.size() < 3; ++y) {
         for (int x = 0; x < icon.width() && found.size() < 3; ++x) {
+            const QPoint at = button->pos() + QPoint(x, y);
             const QColor drawn = icon.pixelColor(x, y);
-            const QColor shown = screen.pixelColor(button->pos() + QPoint(x, y));
-            if (drawn.alpha() == 255 && drawn.rgb() != shown.rgb())
+            const QColor shown = screen.pixelColor(at);
+            const QColor expected = drawn.alpha() == 0 ? screen.pixelColor(200, at.y()) : drawn;
+            if ((drawn.alpha() == 0 || drawn.alpha() == 255) && expected.rgb() != shown.rgb())
                 found << QString("%1 (%2,%3): %4 for %5")
                              .arg(name)
                              .arg(x)
                              .arg(y)
-                             .arg(shown.name(), drawn.name());
+                             .arg(shown.name(), expected.name());
         }
     }
     return found;
