@@ -47,8 +47,10 @@ Update::Update(bool installWithoutAsking, QWidget* parent)
     : Page(parent),
       serial(ExecuteGetSerialObject()->serial()),
       installWithoutAsking(installWithoutAsking),
-      ui(new Ui::Update) {
+      ui(new Ui::Update),
+      checkTimer(this) {
     LOG_CRITICAL();
+    checkTimer.setObjectName("checkTimer");
     ui->setupUi(this);
     bindPressedIcon(ui->back, "Back");
     ui->progressBar->hide();
