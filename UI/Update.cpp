@@ -123,23 +123,14 @@ int Update::updateProcess() {
             break;
         case UPDATE_DOWNLOAD_STARTED:
             showMessage(kDownloading);
-            if (!progressBarShown) {
-                progressBarShown = true;
-                emit sig_showProgressBar();
-            }
+            showProgressBarOnce(true);
             break;
         case UPDATE_DOWNLOADING:
-            if (!progressBarShown) {
-                progressBarShown = true;
-                emit sig_showProgressBar();
-            }
+            showProgressBarOnce(true);
             emit sig_updateProgress();
             break;
         case UPDATE_DOWNLOADED:
-            if (progressBarShown) {
-                progressBarShown = false;
-                emit sig_hideProgressBar();
-            }
+            showProgressBarOnce(false);
             if (!newFirmwareSignalled) {
                 newFirmwareSignalled = true;
                 emit sig_findNewFirmware();
@@ -147,10 +138,7 @@ int Update::updateProcess() {
             break;
         case UPDATE_DOWNLOAD_FAILED:
             // A bar left at its last percentage would read as a download still under way.
-            if (progressBarShown) {
-                progressBarShown = false;
-                emit sig_hideProgressBar();
-            }
+            showProgressBarOnce(false);
             showMessage(kUpdateError);
             return -1;
         case UPDATE_DECOMPRESSING:
@@ -170,6 +158,16 @@ int Update::updateProcess() {
             break;
     }
     return 0;
+}
+
+// Emits the bar's signal only when it changes what is shown.
+void Update::showProgressBarOnce(bool shown) {
+    if (progressBarShown == shown) return;
+    progressBarShown = shown;
+    if (shown)
+        emit sig_showProgressBar();
+    else
+        emit sig_hideProgressBar();
 }
 
 // Whatever the buzzer setting says. The gaps run from timers, so the outcome is on screen while

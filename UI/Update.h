@@ -47,6 +47,7 @@ private slots:
 
 private:
     void showMessage(const char* text);
+    void showProgressBarOnce(bool shown);
     void handOver();
     void playCompletionTune();
     bool networkConnected() const;

@@ -135,6 +135,13 @@ protected:
         manager->checkUpdate(installed);
         manager->startCheckUpdatePthread();
     }
+    // The first server offers the packages; true once they are downloaded and verified.
+    bool updateReady(const std::vector<testsupport::UpdatePackage>& packages) {
+        testsupport::offerPackages(servers.first(), root, packages);
+        startChecks();
+        return settlesIn(UPDATE_DOWNLOADED);
+    }
+    bool updateReady() { return updateReady({testsupport::goodPackage(root, "control", "2.0.0")}); }
     void setState(update_firmware_process s) { manager->setCurrentFirmwareUpdateProcess(s); }
     update_firmware_process state() {
         update_firmware_process s;
@@ -279,9 +286,7 @@ TEST_F(UpdatePage, OpeningAfterAnOutcomeThatAllowsOneStartsAFreshCheck) {
 
 TEST_F(UpdatePage, NoClosesThePageAndLeavesTheUpdateReady) {
     const testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
-    testsupport::offerPackages(servers.first(), root, {control});
-    startChecks();
-    ASSERT_TRUE(settlesIn(UPDATE_DOWNLOADED));
+    ASSERT_TRUE(updateReady({control}));
     QPointer<Update> page = open(false);
     AnswerWhenAsked no("cancel");
     ASSERT_TRUE(waitUntil([&] { return page.isNull(); }));
@@ -321,9 +326,7 @@ TEST_F(UpdatePage, BackClosesThePageExceptDuringAndAfterTheInstallation) {
 }
 
 TEST_F(UpdatePage, WhileAPrintPageExistsItOnlySaysANewVersionIsFound) {
-    testsupport::offerPackages(servers.first(), root, {testsupport::goodPackage(root, "control", "2.0.0")});
-    startChecks();
-    ASSERT_TRUE(settlesIn(UPDATE_DOWNLOADED));
+    ASSERT_TRUE(updateReady());
     openPrintPage();
     for (bool installWithoutAsking : {false, true}) {
         SCOPED_TRACE(installWithoutAsking);
@@ -342,9 +345,7 @@ TEST_F(UpdatePage, WhileAPrintPageExistsItOnlySaysANewVersionIsFound) {
 }
 
 TEST_F(UpdatePage, APrintPageThatOpensAsTheUserSaysYesStopsTheInstallation) {
-    testsupport::offerPackages(servers.first(), root, {testsupport::goodPackage(root, "control", "2.0.0")});
-    startChecks();
-    ASSERT_TRUE(settlesIn(UPDATE_DOWNLOADED));
+    ASSERT_TRUE(updateReady());
     // Queued like a slicer's print request, delivered while the page hands over.
     AnswerWhenAsked yes("ok", [this] {
         QMetaObject::invokeMethod(
@@ -377,9 +378,7 @@ TEST_F(UpdatePage, ADownloadThatFailsVerificationShowsUpdateErrorAndBackCloses) 
 TEST_F(UpdatePage, AnInstallScriptThatFailsShowsUpdateErrorAndBackCloses) {
     testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
     control.files["run.sh"] = testsupport::recordingScript(root, "control", 3);
-    testsupport::offerPackages(servers.first(), root, {control});
-    startChecks();
-    ASSERT_TRUE(settlesIn(UPDATE_DOWNLOADED));
+    ASSERT_TRUE(updateReady({control}));
     QPointer<Update> page = open(true);
     ASSERT_TRUE(waitUntil([&] { return message(page) == "Update Error"; }));
     EXPECT_EQ(root.read("/ran.log"), "control\n");
@@ -444,9 +443,7 @@ TEST_F(UpdatePage, AnOfferedUpdateIsFoundDownloadedVerifiedAndInstalledFromThePa
 }
 
 TEST_F(UpdatePage, OpenedByTheMainWindowAfterYesItInstallsWithoutAskingAgain) {
-    testsupport::offerPackages(servers.first(), root, {testsupport::goodPackage(root, "control", "2.0.0")});
-    startChecks();
-    ASSERT_TRUE(settlesIn(UPDATE_DOWNLOADED));
+    ASSERT_TRUE(updateReady());
     AnswerWhenAsked yes("ok");
     QPointer<Update> page = open(true);
     tick(page);
