@@ -321,10 +321,14 @@ TEST_F(UpdateScreens, TextsFitInEveryLanguage) {
         initTranslator();
         for (const Shown& shown : states()) {
             Update* page = pageIn(shown);
+            // The longest text, for a look.
+            if (std::string(shown.name) == "poor_network")
+                saveScreen(QString("update_poor_network_") + language);
             EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language << " " << shown.name;
             tidyUp(page);
         }
-        whileAsked([language](Update* page, TwoButtonDialog* question) {
+        whileAsked([this, language](Update* page, TwoButtonDialog* question) {
+            saveScreen(QString("update_question_") + language);
             EXPECT_THAT(overflowingTexts(question), IsEmpty()) << language;
             EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language;
         });

@@ -94,15 +94,17 @@ bool heldOpen(const std::string& path) {
     return false;
 }
 
-class UpdatePage : public testing::Test {
+class UpdatePage : public shelltest::OwnProcessTest {
 protected:
     UpdatePage() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
         root.mkdirs("/data");
+        servers = std::make_unique<testsupport::UpdateServers>(root.path());
         // The mirror answers without packages, so the first server's offer is the one kept.
-        servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
-        for (auto* s : {&servers.first(), &servers.second()})
+        servers->second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
+        for (auto* s : {&servers->first(), &servers->second()})
             s->setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
         board = std::make_unique<testsupport::Simulator>(root);
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
@@ -112,6 +114,7 @@ protected:
         manager = window->updateManager;
     }
     ~UpdatePage() override {
+        if (ranElsewhere()) return;
         delete Update::instUpdate;
         delete BuildPrint::instBuildPrint;
         BuildPrint::instBuildPrint = nullptr;
@@ -137,7 +140,7 @@ protected:
     }
     // The first server offers the packages; true once they are downloaded and verified.
     bool updateReady(const std::vector<testsupport::UpdatePackage>& packages) {
-        testsupport::offerPackages(servers.first(), root, packages);
+        testsupport::offerPackages(servers->first(), root, packages);
         startChecks();
         return settlesIn(UPDATE_DOWNLOADED);
     }
@@ -172,7 +175,7 @@ protected:
     }
 
     testsupport::TempRoot root;
-    testsupport::UpdateServers servers{root.path()};
+    std::unique_ptr<testsupport::UpdateServers> servers;
     std::unique_ptr<testsupport::Simulator> board;
     std::unique_ptr<MainWindow> window;
     UpdateManager* manager = nullptr;
@@ -263,25 +266,25 @@ TEST_F(UpdatePage, WithoutNetworkItSaysSoEverySecondLooksAtNothingAndBackCloses)
 TEST_F(UpdatePage, OpeningAfterAnOutcomeThatAllowsOneStartsAFreshCheck) {
     startChecks();
     ASSERT_TRUE(settlesIn(UPDATE_LATEST));
-    ASSERT_EQ(servers.first().requests("/update").size(), 1u);
+    ASSERT_EQ(servers->first().requests("/update").size(), 1u);
     for (update_firmware_process opened : {UPDATE_LATEST, UPDATE_DOWNLOAD_FAILED}) {
         SCOPED_TRACE(opened);
-        const size_t checksBefore = servers.first().requests("/update").size();
+        const size_t checksBefore = servers->first().requests("/update").size();
         setState(opened);
         QPointer<Update> page = open(false);
         tick(page);
         EXPECT_EQ(message(page), kChecking);
-        ASSERT_TRUE(servers.first().waitForRequests("/update", checksBefore + 1, 30s));
+        ASSERT_TRUE(servers->first().waitForRequests("/update", checksBefore + 1, 30s));
         EXPECT_TRUE(waitUntil([&] { return message(page) == "It's the latest version."; }));
         delete page;
     }
     // Any other state is left alone.
-    const size_t checksBefore = servers.first().requests("/update").size();
+    const size_t checksBefore = servers->first().requests("/update").size();
     setState(UPDATE_CHECKING);
     QPointer<Update> page = open(false);
     tick(page);
     QTest::qWait(2500);
-    EXPECT_EQ(servers.first().requests("/update").size(), checksBefore);
+    EXPECT_EQ(servers->first().requests("/update").size(), checksBefore);
 }
 
 TEST_F(UpdatePage, NoClosesThePageAndLeavesTheUpdateReady) {
@@ -363,7 +366,7 @@ TEST_F(UpdatePage, APrintPageThatOpensAsTheUserSaysYesStopsTheInstallation) {
 TEST_F(UpdatePage, ADownloadThatFailsVerificationShowsUpdateErrorAndBackCloses) {
     testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
     control.md5Override = updatesim::md5Hex("another archive");
-    testsupport::offerPackages(servers.first(), root, {control});
+    testsupport::offerPackages(servers->first(), root, {control});
     QPointer<Update> page = open(false);
     startChecks();
     ASSERT_TRUE(waitUntil([&] { return message(page) == "Update Error"; }));
@@ -396,12 +399,12 @@ TEST_F(UpdatePage, AnOfferedUpdateIsFoundDownloadedVerifiedAndInstalledFromThePa
     // The script sees whether the board's terminal is still held by the program.
     control.files["run.sh"] = "#!/bin/sh\nls -l /proc/" + std::to_string(::getpid()) + "/fd > '" +
                               root.file("/fds.txt") + "'\n" + testsupport::recordingScript(root, "control");
-    const auto archives = testsupport::offerPackages(servers.first(), root, {kernel, control});
+    const auto archives = testsupport::offerPackages(servers->first(), root, {kernel, control});
     // The first archive comes slowly enough for the bar to be seen.
     Answer slow;
     slow.content = std::make_shared<const std::string>(archives.at("kernel"));
     slow.delay = 1500ms;
-    servers.first().setAnswer("/files/kernel-1.1.0.tgz", slow);
+    servers->first().setAnswer("/files/kernel-1.1.0.tgz", slow);
 
     QPointer<Update> page = open(false);
     AnswerWhenAsked yes("ok");
