@@ -101,6 +101,9 @@ protected:
         shelltest::app();
         shelltest::prepareRoot(root);
         root.mkdirs("/data");
+        // The buzzer's channel, so that the completion tune is heard (as the files it writes).
+        for (const char* file : {"export", "pwm1/enable", "pwm1/period", "pwm1/duty_cycle"})
+            root.write(std::string("/sys/class/pwm/pwmchip0/") + file, "");
         servers = std::make_unique<testsupport::UpdateServers>(root.path());
         // The mirror answers without packages, so the first server's offer is the one kept.
         servers->second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
@@ -439,6 +442,8 @@ TEST_F(UpdatePage, AnOfferedUpdateIsFoundDownloadedVerifiedAndInstalledFromThePa
     const std::string tty = fs::canonical(paths::motionBoardTty()).string();
     EXPECT_EQ(root.read("/fds.txt").find(tty), std::string::npos) << root.read("/fds.txt");
     EXPECT_FALSE(polling(page));
+    // The completion tune, although the buzzer is switched off in the settings.
+    EXPECT_TRUE(waitUntil([&] { return !root.read("/sys/class/pwm/pwmchip0/pwm1/period").empty(); }));
 
     // The page stays until the printer is restarted.
     tapBack(page);
