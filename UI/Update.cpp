@@ -88,7 +88,6 @@ UpdateManager* Update::manager() const {
 }
 
 void Update::showMessage(const char* text) {
-    message = text;
     ui->labelMessage->setText(tr(text));
 }
 

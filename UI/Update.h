@@ -60,5 +60,4 @@ private:
     bool newFirmwareSignalled = false;
     QTimer checkTimer;
     bool firstTick = true;
-    const char* message = nullptr;  // the untranslated text labelMessage shows
 };
