@@ -8,6 +8,7 @@
 #include "UI/FactorySetting.h"
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
+#include "UI/Update.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_Setting.h"
@@ -114,10 +115,13 @@ void Setting::on_showLanguage_clicked() {
     openOnce(Language::instLanguage, nullptr);
 }
 
-// The Wi-Fi, update and probing pages are not built yet: their buttons open nothing.
+// The Wi-Fi and probing pages are not built yet: their buttons open nothing.
 void Setting::on_showWifi_clicked() {}
 
-void Setting::on_showUpgrade_clicked() {}
+// A firmware found is installed only after the user's answer on the page.
+void Setting::on_showUpgrade_clicked() {
+    openOnce(Update::instUpdate, false, nullptr);
+}
 
 void Setting::on_showFactorySetting_clicked() {
     openOnce(FactorySetting::instFactorySetting, nullptr);

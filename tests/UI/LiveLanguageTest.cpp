@@ -19,6 +19,7 @@
 #include "UI/Scanner.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
+#include "UI/Update.h"
 #include "tests/UI/SettingsRig.h"
 #include "tools/Paths.h"
 
@@ -55,6 +56,7 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
         {"About", [] { return new About(nullptr); }},
         {"Scanner", [] { return new Scanner(QString::fromStdString(paths::scannerInput())); }},
         {"Control", [] { return new Control(nullptr); }},
+        {"Update", [] { return new Update(false, nullptr); }},
     };
     std::vector<std::pair<const PageKind*, QWidget*>> open;
     for (const PageKind& kind : kinds) {

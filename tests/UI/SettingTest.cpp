@@ -11,6 +11,7 @@
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
+#include "UI/Update.h"
 #include "tests/UI/SettingsRig.h"
 
 namespace {
@@ -98,6 +99,12 @@ TEST_F(SettingTest, EachOpenerOpensItsPageOnceAboveTheSettingsPage) {
     tap(page, "showFactorySetting");
     EXPECT_EQ(FactorySetting::instFactorySetting, reset);
     EXPECT_EQ(reset->pos(), QPoint(0, 40));
+
+    tap(page, "showUpgrade");
+    Update* updatePage = Update::instUpdate;
+    ASSERT_NE(updatePage, nullptr);
+    tap(page, "showUpgrade");
+    EXPECT_EQ(Update::instUpdate, updatePage);
 }
 
 TEST_F(SettingTest, APressedOpenerTurnsRedUntilReleased) {
