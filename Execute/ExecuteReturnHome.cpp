@@ -75,6 +75,7 @@ void CExecuteReturnHome::setObject(ReturnHomeListener* listener) {
 void CExecuteReturnHome::returnHome(bool zOnly) {
     if (!m_serial) {
         LOG_WARNING() << "no link to home with";
+        if (m_listener) m_listener->checkReturnHomeFailed();
         return;
     }
     if (m_homing) LOG_DEBUG() << "homing under way starts again";

@@ -24,7 +24,7 @@
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
-#include "UI/StartupErrors.h"
+#include "serial/StartupErrors.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
