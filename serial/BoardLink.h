@@ -3,6 +3,7 @@
 // each telling what became of the exchange. SerialObject is the process's link; tests hand the
 // engine a fake one.
 #include <QString>
+#include <algorithm>
 #include <chrono>
 
 class BoardLink {
@@ -32,9 +33,11 @@ public:
     virtual SendResult sendFlowControlled(const QString& code,
                                           std::chrono::milliseconds slotWait = kSlotWaitLimit) = 0;
 
-    // The board answered: a line of its own came back, whatever it said.
-    static bool answered(const SendResult& result) {
-        return result.status == SendStatus::Accepted || result.status == SendStatus::NoSlotCount;
+    // The board answered with a line carrying a number, as its slot count does: it is alive,
+    // though maybe busy. Noise is no answer.
+    static bool answeredWithCount(const SendResult& result) {
+        return result.status == SendStatus::Accepted &&
+               std::any_of(result.line.begin(), result.line.end(), [](QChar c) { return c.isDigit(); });
     }
 
 protected:

@@ -40,7 +40,7 @@ PrintEngine::Outcome PrintEngine::deliver(const QString& code, QString* reply, b
                 return Outcome::Failed;
             case SendStatus::NotSent:
                 // No slot came: the board may only be busy (a long move, a dwell). Ask it.
-                if (BoardLink::answered(m_link.sendImmediate("M117"))) lastAnswer = Clock::now();
+                if (BoardLink::answeredWithCount(m_link.sendImmediate("M117"))) lastAnswer = Clock::now();
                 break;
             case SendStatus::NoReply:
                 break;
