@@ -21,13 +21,12 @@ std::vector<CExecuteReturnHome*>& liveExecutors() {
     return executors;
 }
 
-// Field of the "M119" reply split at single blanks (empty fields count), trimmed.
+}  // namespace
+
 QString endStopField(const QString& reply, int index) {
     const QStringList fields = reply.split(' ');
     return index < fields.size() ? fields[index].trimmed() : QString();
 }
-
-}  // namespace
 
 struct CExecuteReturnHome::Plan {
     const char* approach;

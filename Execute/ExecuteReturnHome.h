@@ -3,9 +3,14 @@
 // its end stop polled with "M119" from single-shot timers on the GUI thread. The page that asked
 // is told through ReturnHomeListener when homing has ended.
 #include <QObject>
+#include <QString>
 #include <chrono>
 
 class SerialObject;
+
+// Field index of an "M119" reply split at single blanks (empty fields count, numbered from 0),
+// trimmed; empty when the reply has fewer fields.
+QString endStopField(const QString& reply, int index);
 
 // A page that waits for homing; called on the GUI thread. Exactly one of the two ends a homing.
 class ReturnHomeListener {
