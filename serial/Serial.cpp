@@ -26,6 +26,10 @@ constexpr unsigned char kAck = 0x06;
 constexpr int kProbeAttempts = 3;
 constexpr int kMaxEmptyReads = 10;
 constexpr auto kEmptyReadPause = std::chrono::milliseconds(100);
+// One byte on the wire at 115200 baud, 8N1.
+constexpr auto kByteTime = std::chrono::nanoseconds(10 * 1000000000LL / 115200);
+// The longest wait for the rest of a reply before reading again.
+constexpr auto kMaxRestWait = std::chrono::milliseconds(2);
 
 std::string systemError(int error) {
     return std::strerror(error);
@@ -128,6 +132,7 @@ int Serial::recv(std::string& reply) {
             // The buffer may be full, so it is never read as a NUL-terminated string.
             reply.assign(buffer, ::strnlen(buffer, received));
             m_lastReplyBroken = std::memchr(buffer, '\n', received - 1) != nullptr;
+            m_expectedReplySize = received;
             return static_cast<int>(received);
         }
         if (received >= MAX_COM_BUF) {
@@ -135,7 +140,18 @@ int Serial::recv(std::string& reply) {
             m_lastReplyBroken = true;
             return static_cast<int>(MAX_COM_BUF);
         }
+        waitForTheRest(received);
     }
+}
+
+// A reply arrives a byte at a time. Rather than wake up for each, the rest of a reply as long as
+// the last one (nearly every reply is "ok" and a count) is given its wire time less one byte, and
+// then taken in one read; the thread's timer slack (some 50 us) usually brings the line end with
+// it, and otherwise the next read returns the moment it comes.
+void Serial::waitForTheRest(std::size_t received) const {
+    if (m_expectedReplySize <= received + 1) return;
+    const auto rest = kByteTime * static_cast<long>(m_expectedReplySize - received - 1);
+    std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(rest, kMaxRestWait));
 }
 
 int Serial::tcflush() {

@@ -47,6 +47,7 @@ public:
 
 private:
     int closeOnSystemError();
+    void waitForTheRest(std::size_t received) const;
     int writeProbe();
     int waitForByte(unsigned char& byte);
 
@@ -56,4 +57,5 @@ private:
     termios m_settings{};
     std::string m_error = "success";
     bool m_lastReplyBroken = false;
+    std::size_t m_expectedReplySize = 0;  // the length of the last reply line
 };
