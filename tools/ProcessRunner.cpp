@@ -19,51 +19,114 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr auto kStopGrace = std::chrono::milliseconds(1000);
+
 void closeIfOpen(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
 }
 
-// Waits for the child, killing its process group once the deadline has passed.
-void reap(pid_t pid, bool hasDeadline, Clock::time_point deadline, ProcessResult& result) {
-    int status = 0;
-    for (;;) {
-        pid_t r = ::waitpid(pid, &status, hasDeadline ? WNOHANG : 0);
-        if (r == pid) break;
-        if (r < 0 && errno != EINTR) return;
-        if (r == 0) {
-            if (Clock::now() >= deadline) {
-                result.timedOut = true;
-                ::kill(-pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                break;
-            }
-            ::usleep(2000);
-        }
-    }
-    if (!result.timedOut && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+bool readable(int fd) {
+    if (fd < 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL));
 }
 
-// The program to run: a bare name is found on PATH by the spawn; a fixed path of the system lies
-// under PRINTER_ROOT.
-std::string programPath(const std::string& name) {
-    const std::string root = paths::root();
-    if (!name.empty() && name[0] == '/' && (root.empty() || !paths::isUnder(name, root)))
-        return paths::resolve(name);
-    return name;
-}
-
-// argv as the spawn takes it: the program's path first, a null last. Points into its arguments.
-std::vector<char*> argumentVector(const std::string& program, const std::vector<std::string>& argv) {
+// Starts the program in a process group of its own, so that a kill also ends what it started.
+// stdoutFd (standard output and error) and stdinFd are the child's ends; -1 keeps the caller's
+// output and gives /dev/null as input. The caller closes its copies of those ends.
+bool spawnChild(const std::vector<std::string>& argv, int stdoutFd, int stdinFd, pid_t& pid) {
+    const std::string program = resolveProgram(argv[0]);
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     args.push_back(const_cast<char*>(program.c_str()));
     for (size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i].c_str()));
     args.push_back(nullptr);
-    return args;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDERR_FILENO);
+    }
+    if (stdinFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdinFd, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setpgroup(&attr, 0);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    sigset_t noMask;
+    sigemptyset(&noMask);
+    posix_spawnattr_setsigmask(&attr, &noMask);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    return rc == 0;
 }
 
-// The pipes to the tool's standard output (and error) and input, when the options ask for them.
+// Asks the child's group to end, kills it after the grace time, and reaps the child.
+void stopGroup(pid_t pid, int& status) {
+    ::kill(-pid, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + kStopGrace;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) return;
+        if (Clock::now() >= deadline) break;
+        ::usleep(5000);
+    }
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Waits for the child, killing its process group once the deadline has passed and stopping it
+// when the cancel descriptor becomes readable.
+void reap(pid_t pid, bool hasDeadline, Clock::time_point deadline, int cancelFd, ProcessResult& result) {
+    int status = 0;
+    const bool watch = hasDeadline || cancelFd >= 0;
+    for (;;) {
+        pid_t r = ::waitpid(pid, &status, watch ? WNOHANG : 0);
+        if (r == pid) break;
+        if (r < 0 && errno != EINTR) return;
+        if (r == 0) {
+            if (hasDeadline && Clock::now() >= deadline) {
+                result.timedOut = true;
+                ::kill(-pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            if (readable(cancelFd)) {
+                result.cancelled = true;
+                stopGroup(pid, status);
+                break;
+            }
+            ::usleep(2000);
+        }
+    }
+    if (!result.timedOut && !result.cancelled && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+}
+
+}  // namespace
+
+std::string resolveProgram(const std::string& program) {
+    const std::string root = paths::root();
+    if (!program.empty() && program[0] == '/' && (root.empty() || !paths::isUnder(program, root)))
+        return paths::resolve(program);
+    return program;
+}
+
+namespace {
+
+// The pipes to the tool's standard output (and error) and input, when the options ask for them;
+// whatever is still open closes with it.
 struct Pipes {
     int out[2] = {-1, -1};
     int in[2] = {-1, -1};
@@ -83,41 +146,8 @@ struct Pipes {
     }
 };
 
-// Starts the tool in a process group of its own (so that a time-out also ends what it started),
-// with SIGPIPE at its default and no signal blocked; -1 when it cannot be started.
-pid_t spawn(const std::string& program, std::vector<char*>& args, const Pipes& pipes,
-            const ProcessOptions& options) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (options.captureOutput) {
-        posix_spawn_file_actions_adddup2(&actions, pipes.out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, pipes.out[1], STDERR_FILENO);
-    }
-    if (!options.input.empty())
-        posix_spawn_file_actions_adddup2(&actions, pipes.in[0], STDIN_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setpgroup(&attr, 0);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    sigset_t noMask;
-    sigemptyset(&noMask);
-    posix_spawnattr_setsigmask(&attr, &noMask);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-    pid_t pid = -1;
-    const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    return rc == 0 ? pid : -1;
-}
-
-// Feeds the tool its input and collects its output until both pipes are done or the deadline.
+// Feeds the tool its input and collects its output until both pipes are done, the deadline has
+// passed or the run is cancelled.
 void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, Clock::time_point deadline,
                 ProcessResult& result) {
     int& output = pipes.out[0];
@@ -125,10 +155,11 @@ void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, C
     size_t written = 0;
     if (input >= 0) ::fcntl(input, F_SETFL, O_NONBLOCK);
     while (output >= 0 || input >= 0) {
-        pollfd fds[2];
+        pollfd fds[3];
         int n = 0;
         if (output >= 0) fds[n++] = {output, POLLIN, 0};
         if (input >= 0) fds[n++] = {input, POLLOUT, 0};
+        if (options.cancelFd >= 0) fds[n++] = {options.cancelFd, POLLIN, 0};
         int waitMs = -1;
         if (hasDeadline) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -138,9 +169,12 @@ void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, C
         const int ready = ::poll(fds, n, waitMs);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return;
+        bool cancel = false;
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
-            if (fds[i].fd == output) {
+            if (fds[i].fd == options.cancelFd) {
+                cancel = true;
+            } else if (fds[i].fd == output) {
                 char buf[4096];
                 const ssize_t got = ::read(output, buf, sizeof buf);
                 if (got > 0)
@@ -155,6 +189,7 @@ void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, C
                     closeIfOpen(input);
             }
         }
+        if (cancel) return;
     }
 }
 
@@ -163,23 +198,54 @@ void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, C
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
     ProcessResult result;
     if (argv.empty()) return result;
-    const std::string program = programPath(argv[0]);
-    std::vector<char*> args = argumentVector(program, argv);
-
     const bool hasDeadline = options.timeout.count() > 0;
     const Clock::time_point deadline = Clock::now() + options.timeout;
     pid_t pid = -1;
     {
         Pipes pipes;
         if (!pipes.open(options)) return result;
-        pid = spawn(program, args, pipes, options);
+        const bool spawned = spawnChild(argv, pipes.out[1], pipes.in[0], pid);
         pipes.closeChildEnds();
-        if (pid < 0) return result;
+        if (!spawned) return result;
         result.started = true;
         talkToTool(pipes, options, hasDeadline, deadline, result);
     }  // our ends close before the wait: a tool that writes on sees its reader gone
-    reap(pid, hasDeadline, deadline, result);
+    reap(pid, hasDeadline, deadline, options.cancelFd, result);
     return result;
+}
+
+bool ProcessStream::start(const std::vector<std::string>& argv) {
+    stop();
+    if (argv.empty()) return false;
+    int outPipe[2] = {-1, -1};
+    if (::pipe2(outPipe, O_CLOEXEC) != 0) return false;
+    pid_t pid = -1;
+    const bool spawned = spawnChild(argv, outPipe[1], -1, pid);
+    closeIfOpen(outPipe[1]);
+    if (!spawned) {
+        closeIfOpen(outPipe[0]);
+        return false;
+    }
+    pid_ = pid;
+    fd_ = outPipe[0];
+    return true;
+}
+
+ssize_t ProcessStream::read(char* buffer, size_t size) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    return ::read(fd_, buffer, size);
+}
+
+void ProcessStream::stop() {
+    closeIfOpen(fd_);
+    if (pid_ > 0) {
+        int status = 0;
+        stopGroup(pid_, status);
+    }
+    pid_ = -1;
 }
 
 }  // namespace tools
