@@ -222,7 +222,7 @@ SerialObject::SendResult SerialObject::sendFlowControlled(const QString& code,
     // Waiting for a slot would be in vain.
     if (!Serial::fitsFrame(cmd)) return lockedExchange(cmd);
 
-    std::unique_lock<std::timed_mutex> flowControl(m_gpio_mutex, kGpioMutexWait);
+    std::unique_lock<TimedLock> flowControl(m_gpio_mutex, kGpioMutexWait);
     if (!flowControl.owns_lock()) {
         LOG_DEBUG() << " obtian m_gpio_mutex failed: timeout";
         return {SendStatus::NotSent, linktext::kGpioMutexTimeout, QString()};

@@ -16,6 +16,7 @@
 #include "serial/BoardLink.h"
 #include "serial/PrintEngine.h"
 #include "serial/PrintingAdjust.h"
+#include "serial/TimedLock.h"
 
 class Serial;
 
@@ -149,7 +150,7 @@ private:
     std::atomic<Serial*> m_serial{nullptr};
     std::atomic<int> bufsizeFlag{8};
     std::mutex m_serial_mutex;
-    std::timed_mutex m_gpio_mutex;
+    TimedLock m_gpio_mutex;
 
     mutable std::mutex Imutex;  // guards opening the link and dev
     QString dev;
