@@ -16,14 +16,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kPausePoll = std::chrono::seconds(1);
 
-// A field of the "M114" reply: after its label up to the next blank or the end; empty when it is
-// missing or no finite number ("Z:inf"), so that such a value never reaches a saved move.
+// A field of the "M114" reply: after its label up to the next blank or the end; empty, as a
+// missing field, when it is no number single precision holds ("Z:inf", "Z:1e39"), so that such a
+// value never reaches a saved move.
 QString positionField(const QString& reply, const char* label) {
     const std::string text = reply.toStdString();
     const std::optional<std::string_view> value = gcode::textAfter(text, label);
     if (!value) return QString();
     const QString field = QString::fromStdString(std::string(*value)).trimmed();
-    return gcode::parseNumber(field.toStdString()) ? field : QString();
+    bool ok = false;
+    const float number = field.toFloat(&ok);
+    return ok && std::isfinite(number) ? field : QString();
 }
 
 }  // namespace

@@ -254,6 +254,24 @@ TEST(EngineOnFakeLink, OutOfRangeNumbersNeverReachTheBoard) {
                                         "G1 X3 F999", "M104 S0 T0", "M107"}));
 }
 
+// A position report with values no move can carry: none reaches a saved move or the lift.
+TEST(EngineOnFakeLink, APauseNeverSendsAPositionThatIsNoNumber) {
+    FakeRig rig;
+    rig.engine.Heating(215);
+    rig.board.setRule([&](const std::string& command) {
+        return command == "M114" ? FakeBoardLink::line("ok X:inf Y:nan Z:1e39 A:0.00\n")
+                                 : rig.board.usual(command);
+    });
+    rig.start(rig.write("pause.gcode", "M25\nG1 X2\n"));
+    ASSERT_TRUE(rig.waitFor("printPause"));
+    rig.engine.slo_printingContinue();
+    ASSERT_TRUE(rig.waitFor("printResume"));
+    EXPECT_EQ(rig.finish(), 0);
+    for (const std::string& command : rig.board.commands())
+        for (const char* bad : {"inf", "nan", "e+"})
+            EXPECT_EQ(command.find(bad), std::string::npos) << command;
+}
+
 std::string gxHeader(std::uint32_t gcodeOffset) {
     std::string bytes(60, '\0');
     for (int i = 0; i < 4; ++i) bytes[24 + i] = static_cast<char>((gcodeOffset >> (8 * i)) & 0xff);
