@@ -257,4 +257,81 @@
         <translation>رجوع</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>جارٍ التحقق من
+معلومات الإصدار...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>الشبكة ضعيفة، يرجى التحقق
+من الشبكة والمحاولة مجددًا!</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>جارٍ التنزيل...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>خطأ في التحديث</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>جارٍ التثبيت...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>اكتمل التحديث، يرجى إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>هذا أحدث إصدار.</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>يوجد إصدار جديد.</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>جارٍ تنزيل النواة...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>جارٍ تنزيل برنامج التحكم...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>جارٍ تنزيل المكتبة...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>جارٍ تنزيل البرنامج...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>يوجد إصدار جديد.
+تحديث البرنامج الثابت؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
 </TS>

@@ -257,4 +257,81 @@
         <translation>返回</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>正在检查版本
+信息...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>网络不佳，请检查
+网络后重试！</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>更新出错</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>正在安装...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>更新完成，请重启</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>发现新版本。</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>正在下载内核...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>正在下载控制程序...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>正在下载库...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>正在下载软件...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>发现新版本。
+是否更新固件？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

@@ -257,4 +257,81 @@
         <translation>Zurück</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>Versionsinformationen
+werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>Schlechtes Netzwerk, bitte
+Netzwerk prüfen und erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Update-Fehler</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Wird installiert...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>Update abgeschlossen, bitte neu starten</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>Dies ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Eine neue Version ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>Kernel wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>Steuerung wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>Bibliothek wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>Software wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Neue Version gefunden.
+Firmware aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>

@@ -257,4 +257,81 @@
         <translation>Vissza</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>Verzióadatok
+ellenőrzése...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>Gyenge hálózat, ellenőrizze
+a hálózatot, és próbálja újra!</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Letöltés...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Frissítési hiba</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Telepítés...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>Frissítés kész, indítsa újra</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>Ez a legújabb verzió.</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Új verzió érhető el.</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>Kernel letöltése...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>Vezérlő letöltése...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>Könyvtár letöltése...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>Szoftver letöltése...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Megerősítés</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Új verzió érhető el.
+Frissíti a firmware-t?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+</context>
 </TS>

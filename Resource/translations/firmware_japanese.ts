@@ -257,4 +257,81 @@
         <translation>戻る</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>バージョン情報を
+確認しています...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>ネットワークが不安定です。
+確認して再試行してください！</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>アップデートエラー</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>インストール中...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>更新完了、再起動してください</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>新バージョンがあります。</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>カーネルをダウンロード中...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>制御ファームをダウンロード中...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>ライブラリをダウンロード中...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>ソフトウェアをダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>新バージョンがあります。
+ファームを更新しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
 </TS>

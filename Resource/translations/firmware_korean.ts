@@ -257,4 +257,81 @@
         <translation>뒤로</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>버전 정보를
+확인하는 중...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>네트워크 상태가 나쁩니다.
+확인 후 다시 시도하세요!</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>업데이트 오류</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>설치 중...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>업데이트 완료, 다시 시작하세요</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>새 버전이 있습니다.</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>커널 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>제어 펌웨어 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>라이브러리 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>소프트웨어 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>새 버전이 있습니다.
+펌웨어를 업데이트할까요?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
 </TS>

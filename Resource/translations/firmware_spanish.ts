@@ -257,4 +257,81 @@
         <translation>Atrás</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>Comprobando información
+de la versión...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>Red deficiente. Compruebe
+la red y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>Instalando...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>Actualización completada, reinicie</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>Es la última versión.</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Hay una nueva versión.</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>Descargando kernel...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>Descargando control...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>Descargando biblioteca...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>Descargando software...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Hay una nueva versión.
+¿Actualizar el firmware?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

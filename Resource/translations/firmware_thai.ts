@@ -257,4 +257,81 @@
         <translation>กลับ</translation>
     </message>
 </context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation>กำลังตรวจสอบ
+ข้อมูลเวอร์ชัน...</translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation>เครือข่ายไม่ดี โปรดตรวจสอบ
+เครือข่ายแล้วลองอีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>กำลังดาวน์โหลด...</translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation>อัปเดตผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation>กำลังติดตั้ง...</translation>
+    </message>
+    <message>
+        <source>update completed,please restart</source>
+        <translation>อัปเดตเสร็จแล้ว โปรดรีสตาร์ท</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>เป็นเวอร์ชันล่าสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>พบเวอร์ชันใหม่</translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation>กำลังดาวน์โหลดเคอร์เนล...</translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation>กำลังดาวน์โหลดส่วนควบคุม...</translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation>กำลังดาวน์โหลดไลบรารี...</translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation>กำลังดาวน์โหลดซอฟต์แวร์...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>ยืนยัน</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>พบเวอร์ชันใหม่
+อัปเดตเฟิร์มแวร์ไหม?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+</context>
 </TS>
