@@ -39,11 +39,15 @@ bool endstopTextFromReply(const QString& reply, QString& text) {
     return true;
 }
 
-float ePositionFromReply(const QString& reply) {
+float positionFromReply(const QString& reply, int part) {
     static const QRegularExpression separators("[ :]");
     const QStringList parts = reply.split(separators, Qt::SkipEmptyParts);
-    if (parts.size() <= kEPart) return 0;
+    if (parts.size() <= part) return 0;
     bool ok = false;
-    const float e = parts.at(kEPart).trimmed().toFloat(&ok);
-    return ok ? e : 0;
+    const float value = parts.at(part).trimmed().toFloat(&ok);
+    return ok ? value : 0;
+}
+
+float ePositionFromReply(const QString& reply) {
+    return positionFromReply(reply, kEPart);
 }

@@ -18,5 +18,12 @@ bool parseTemperatureReply(const QString& reply, Temperatures& out);
 // False, with text untouched, otherwise.
 bool endstopTextFromReply(const QString& reply, QString& text);
 
-// The "M114" answer: the E position, part 8 of the split at blanks and colons; 0 when missing.
+// The "M114" answer split at blanks and colons, empty parts skipped: X, Y and Z are parts 2, 4
+// and 6, the E position part 8.
+constexpr int kXPart = 2;
+constexpr int kYPart = 4;
+constexpr int kZPart = 6;
+// One part of the "M114" answer as a number; 0 when it is missing or not a number.
+float positionFromReply(const QString& reply, int part);
+// The E position; 0 when missing.
 float ePositionFromReply(const QString& reply);

@@ -1,0 +1,215 @@
+#include "UI/LoadFilament.h"
+
+#include <QtDebug>
+
+#include "Dialog/TwoButtonDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
+#include "UI/MachineMoves.h"
+#include "UI/MainWindow.h"
+#include "UI/MaintenanceTexts.h"
+#include "UI/Page.h"
+#include "UI/PageClock.h"
+#include "UI/PageTune.h"
+#include "serial/SerialObject.h"
+#include "tools/LogSite.h"
+#include "ui_LoadFilament.h"
+
+LoadFilament* LoadFilament::instLoadFilament = nullptr;
+int LoadFilament::extruderSetTemp = 230;
+
+namespace {
+
+constexpr std::chrono::milliseconds kTickInterval{1000};
+constexpr std::chrono::milliseconds kCloseDelay{500};
+constexpr std::chrono::milliseconds kCancelCloseDelay{50};
+// The nozzle is hot enough from 2 below the load temperature to 19 above it.
+constexpr int kWindowBelow = 2;
+constexpr int kWindowAbove = 19;
+constexpr int kAbnormalAbove = 290;
+
+QString targetText(int target) {
+    return QString("/%1℃").arg(target);
+}
+
+}  // namespace
+
+LoadFilament::LoadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::LoadFilament) {
+    LOG_CRITICAL();
+    ui->setupUi(this);
+    page::setUp(this);
+    instLoadFilament = this;
+    serial = ExecuteGetSerialObject()->serial();
+    if (serial) serial->Heating(extruderSetTemp);
+    ui->label->setText(tr("Extruder heating..."));
+    ui->extruderTemp->setText(QString::number(MainWindow::instMainWindow->getCurrentExtruderTemp()));
+    ui->extruderTargetTemp->setText(targetText(extruderSetTemp));
+    timer = new PageTimer(kTickInterval, false, this);
+    connect(timer, &PageTimer::timeout, this, &LoadFilament::showCheckProgress);
+    connect(this, &LoadFilament::sig_abnormalTemperature, this, &LoadFilament::abnormalTemperature,
+            Qt::DirectConnection);
+    connect(this, &LoadFilament::sig_closePage, this, &LoadFilament::closePage, Qt::DirectConnection);
+    timer->start();
+}
+
+LoadFilament::~LoadFilament() {
+    LOG_CRITICAL();
+    // Every way of closing has switched the heaters off before.
+    safeStop(false);
+    // A question about a page that is gone has no answer to wait for.
+    if (question) question->close();
+    if (instLoadFilament == this) instLoadFilament = nullptr;
+    delete ui;
+}
+
+void LoadFilament::closeForPrint() {
+    LOG_CRITICAL();
+    safeStop(true);
+    instLoadFilament = nullptr;
+    close();
+}
+
+void LoadFilament::safeStop(bool heatersOff) {
+    if (stopped) return;
+    stopped = true;
+    timer->stop();
+    CExecuteReturnHome::forget(this);
+    if (!serial) return;
+    serial->serialCheckCode("M112");
+    if (heatersOff) serial->stopQuentaIIHeating();
+    serial->serialSendCode("M18");
+}
+
+void LoadFilament::showCheckProgress() {
+    if (firstTick) {
+        firstTick = 0;
+        ExecuteReturnHome()->setObject(this);
+        ExecuteReturnHome()->returnHome(true);
+    }
+    if (performFilamentFeedingProcess() < 0) timer->stop();
+}
+
+int LoadFilament::performFilamentFeedingProcess() {
+    MainWindow* window = MainWindow::instMainWindow;
+    currentTemp = window->getCurrentExtruderTemp();
+    ui->extruderTemp->setText(QString::number(currentTemp));
+    ui->extruderTargetTemp->setText(targetText(window->getTargetExtruderTemp()));
+    if (abnormal || !serial) return 1;
+    if (currentTemp > kAbnormalAbove) {
+        abnormal = true;
+        emit sig_abnormalTemperature();
+        return 1;
+    }
+    switch (step) {
+        case Heating:
+            if (currentTemp >= extruderSetTemp - kWindowBelow && currentTemp <= extruderSetTemp + kWindowAbove) {
+                LOG_DEBUG() << "preheatCompleted";
+                step = WaitingForHoming;
+            }
+            break;
+        case WaitingForHoming:
+            if (homeDone) {
+                LOG_DEBUG() << "home completed";
+                step = Start;
+            }
+            break;
+        case Start:
+            ui->label->setText(tr("Preheat completed.\n Begin loading..."));
+            playTune(buzzerPlay::TuneFilamentStart);
+            serial->serialCheckCode("M112");
+            // The extrusion targets are absolute: a mode left relative would feed 900 mm slowly.
+            serial->serialSendCode("G90");
+            serial->serialSendCode("G92 E0");
+            serial->serialSendCode("G1 E500 F2000");
+            LOG_DEBUG() << "fast loading";
+            step = FastLoading;
+            break;
+        case FastLoading:
+            if (movesEnded(serial)) {
+                ui->close->setText(tr("ok"));
+                ui->label->setText(tr("Loading,about 1-2 minute\nPress ok when new color appears"));
+                serial->serialSendCode("G1 E900 F180");
+                LOG_DEBUG() << "slow loading";
+                step = SlowLoading;
+            }
+            break;
+        case SlowLoading:
+            if (movesEnded(serial)) {
+                LOG_DEBUG() << "slow loading completed";
+                step = Finishing;
+            }
+            break;
+        case Finishing:
+            serial->serialCheckCode("M112");
+            serial->stopQuentaIIHeating();
+            emit sig_closePage();
+            return -1;
+    }
+    return 0;
+}
+
+void LoadFilament::checkReturnHomeDone() {
+    LOG_CRITICAL();
+    homeDone = true;
+    if (serial) serial->serialCheckCode("M112");
+    CExecuteReturnHome::forget(this);
+}
+
+void LoadFilament::checkReturnHomeFailed() {
+    LOG_CRITICAL();
+    stopOnFault(maintenancetext::homingFailed());
+}
+
+void LoadFilament::abnormalTemperature() {
+    LOG_CRITICAL();
+    stopOnFault(tr("Abnormal temperature,\nPlease check the extruder."));
+}
+
+void LoadFilament::stopOnFault(const QString& message) {
+    abnormal = true;
+    // At once, whatever dialog is open: the tick runs inside a question's event loop too.
+    if (serial) {
+        serial->serialCheckCode("M112");
+        serial->stopQuentaIIHeating();
+    }
+    CExecuteReturnHome::forget(this);
+    ui->label->setText(message);
+    if (question) question->close();
+}
+
+void LoadFilament::closePage() {
+    LOG_CRITICAL() << " close page: " << (closing ? "true" : "false");
+    if (closing) return;
+    closing = true;
+    ui->close->setEnabled(false);
+    pageClock().callAfter(kCloseDelay, this, [this] { closeOperation(); });
+}
+
+void LoadFilament::closeOperation() {
+    LOG_CRITICAL();
+    close();
+}
+
+void LoadFilament::on_close_pressed() {
+    LOG_CRITICAL();
+    if (abnormal) {
+        closePage();
+        return;
+    }
+    if (step == Finishing) {
+        if (serial) serial->stopQuentaIIHeating();
+        closePage();
+        return;
+    }
+    question = new TwoButtonDialog(tr("Cancel load"), tr("Are you sure to\n cancel load?"), "", "");
+    TwoButtonDialog::instTwoButtonDialog = question;
+    QPointer<LoadFilament> alive(this);
+    const int answer = question->exec();
+    // The page may have been closed and deleted while the question was open.
+    if (!alive || answer != 1 || abnormal) return;
+    CExecuteReturnHome::forget(this);
+    if (serial) {
+        serial->serialCheckCode("M112");
+        serial->stopQuentaIIHeating();
+    }
+    pageClock().callAfter(kCancelCloseDelay, this, [this] { closeOperation(); });
+}

@@ -1,0 +1,15 @@
+#include "UI/MaintenanceTexts.h"
+
+#include <QCoreApplication>
+
+namespace maintenancetext {
+
+QString homingFailed() {
+    return QCoreApplication::translate("Maintenance", "Homing failed.\nPlease check the printer.");
+}
+
+QString movesTimedOut() {
+    return QCoreApplication::translate("Maintenance", "The move did not end.\nPlease check the printer.");
+}
+
+}  // namespace maintenancetext
