@@ -23,15 +23,15 @@ constexpr std::chrono::seconds kWorkerEndForPrint{5};
 
 }  // namespace
 
-ExtruderCalibration::ExtruderCalibration(QWidget* parent)
-    : QWidget(parent), ui(new Ui::ExtruderCalibration) {
+ExtruderCalibration::ExtruderCalibration(QWidget* parent) : QWidget(parent), ui(new Ui::ExtruderCalibration) {
     ui->setupUi(this);
     page::setUp(this);
     page::bindPressedIcon(ui->back, "Back");
     instExtruderCalibration = this;
     serial = ExecuteGetSerialObject()->serial();
     worker = new ProbingWorker(serial);
-    connect(worker, &ProbingWorker::sig_showPoint, this, &ExtruderCalibration::showPoint, Qt::QueuedConnection);
+    connect(worker, &ProbingWorker::sig_showPoint, this, &ExtruderCalibration::showPoint,
+            Qt::QueuedConnection);
     connect(worker, &ProbingWorker::sig_movesTimedOut, this, &ExtruderCalibration::showMovesTimedOut,
             Qt::QueuedConnection);
     if (serial) serial->serialCheckCode("M112");
@@ -41,7 +41,7 @@ ExtruderCalibration::ExtruderCalibration(QWidget* parent)
 }
 
 ExtruderCalibration::~ExtruderCalibration() {
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     releaseWorker();
     if (instExtruderCalibration == this) instExtruderCalibration = nullptr;
     delete ui;
@@ -49,7 +49,7 @@ ExtruderCalibration::~ExtruderCalibration() {
 
 void ExtruderCalibration::closeForPrint() {
     LOG_CRITICAL();
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     if (worker) {
         worker->finish();
         if (!worker->waitUntilEnded(kWorkerEndForPrint))

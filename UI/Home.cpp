@@ -46,7 +46,7 @@ void Home::safeStop() {
     if (stopped) return;
     stopped = true;
     // Only this page's registration: a print page may be the listener by now.
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     if (!serial) return;
     serial->serialCheckCode("M112");
     serial->serialSendCode("M18");

@@ -72,7 +72,7 @@ void LoadFilament::safeStop(bool heatersOff) {
     if (stopped) return;
     stopped = true;
     timer->stop();
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     if (!serial) return;
     serial->serialCheckCode("M112");
     if (heatersOff) serial->stopQuentaIIHeating();
@@ -101,7 +101,8 @@ int LoadFilament::performFilamentFeedingProcess() {
     }
     switch (step) {
         case Heating:
-            if (currentTemp >= extruderSetTemp - kWindowBelow && currentTemp <= extruderSetTemp + kWindowAbove) {
+            if (currentTemp >= extruderSetTemp - kWindowBelow &&
+                currentTemp <= extruderSetTemp + kWindowAbove) {
                 LOG_DEBUG() << "preheatCompleted";
                 step = WaitingForHoming;
             }
@@ -171,7 +172,7 @@ void LoadFilament::stopOnFault(const QString& message) {
         serial->serialCheckCode("M112");
         serial->stopQuentaIIHeating();
     }
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     ui->label->setText(message);
     if (question) question->close();
 }
@@ -206,7 +207,7 @@ void LoadFilament::on_close_pressed() {
     const int answer = question->exec();
     // The page may have been closed and deleted while the question was open.
     if (!alive || answer != 1 || abnormal) return;
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     if (serial) {
         serial->serialCheckCode("M112");
         serial->stopQuentaIIHeating();

@@ -93,7 +93,7 @@ void PlatformLevel::closeForPrint() {
 void PlatformLevel::safeStop() {
     if (stopped) return;
     stopped = true;
-    CExecuteReturnHome::forget(this);
+    CExecuteReturnHome::abandon(this);
     if (serial) {
         serial->serialCheckCode("M112");
         serial->serialSendCode("M18");

@@ -82,7 +82,8 @@ void ProbingWorker::run() {
         ended = true;
     }
     changed.notify_all();
-    QMetaObject::invokeMethod(this, [this] { reap(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reap(); }, Qt::QueuedConnection);
 }
 
 void ProbingWorker::reap() {

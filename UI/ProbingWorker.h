@@ -21,7 +21,7 @@ class ProbingWorker : public QObject {
     Q_OBJECT
 public:
     struct Timing {
-        std::chrono::milliseconds cycle{1000};      // between two cycles of the run
+        std::chrono::milliseconds cycle{1000};        // between two cycles of the run
         std::chrono::milliseconds moveLimit{180000};  // how long one travel or descent may take
     };
     // For every worker made afterwards (tests).

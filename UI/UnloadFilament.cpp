@@ -26,7 +26,8 @@ constexpr std::chrono::milliseconds kAfterHeating{50};
 constexpr int kWindowBelow = 2;
 constexpr int kWindowAbove = 19;
 constexpr int kAbnormalAbove = 290;
-const char* const kBarStyle = "border-top:2px solid #CCCCCC;border-left:0px;border-right:0px;border-bottom:0px;";
+const char* const kBarStyle =
+    "border-top:2px solid #CCCCCC;border-left:0px;border-right:0px;border-bottom:0px;";
 const char* const kBarWithoutBorder = "border-top:0px;border-left:0px;border-right:0px;border-bottom:0px;";
 const QPoint kBackInTheMiddle{195, 2};
 
@@ -53,8 +54,8 @@ UnloadFilament::UnloadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::Un
     connect(timer, &PageTimer::timeout, this, &UnloadFilament::showCheckProgress);
     connect(this, &UnloadFilament::sig_preheatCompleted, this, &UnloadFilament::preheatCompleted,
             Qt::DirectConnection);
-    connect(this, &UnloadFilament::sig_unloadFilamentCompleted, this, &UnloadFilament::unloadFilamentCompleted,
-            Qt::DirectConnection);
+    connect(this, &UnloadFilament::sig_unloadFilamentCompleted, this,
+            &UnloadFilament::unloadFilamentCompleted, Qt::DirectConnection);
     connect(this, &UnloadFilament::sig_abnormalTemperature, this, &UnloadFilament::abnormalTemperature,
             Qt::DirectConnection);
     connect(this, &UnloadFilament::sig_closePage, this, &UnloadFilament::closePage, Qt::DirectConnection);
@@ -110,7 +111,8 @@ int UnloadFilament::performChangeFilamentProcess() {
     }
     switch (step) {
         case Heating:
-            if (currentTemp >= extruderSetTemp - kWindowBelow && currentTemp <= extruderSetTemp + kWindowAbove) {
+            if (currentTemp >= extruderSetTemp - kWindowBelow &&
+                currentTemp <= extruderSetTemp + kWindowAbove) {
                 emit sig_preheatCompleted();
                 ui->widget_2->setStyleSheet(kBarWithoutBorder);
                 pageClock().pause(kAfterHeating);

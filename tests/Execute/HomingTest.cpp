@@ -119,6 +119,29 @@ TEST(Homing, ClearingTheListenerStopsAtTheNextPoll) {
     EXPECT_FALSE(rig.homing.homing());
 }
 
+TEST(Homing, AnAbandonedHomingEndsAtOnceWithoutALateStop) {
+    Rig rig;
+    rig.homing.setObject(&rig.listener);
+    rig.homing.returnHome(false);
+    ASSERT_TRUE(rig.runUntil([&] {
+        const Commands c = rig.commands();
+        return std::find(c.begin(), c.end(), "G1 X1000 F1000") != c.end();
+    }));
+    const Commands before = rig.commands();
+    CExecuteReturnHome::abandon(&rig.listener);
+    EXPECT_FALSE(rig.homing.homing());
+    rig.runFor(500ms);
+    EXPECT_EQ(rig.commands(), before) << "no poll and no stop after";
+    EXPECT_EQ(rig.listener.done, 0);
+
+    Listener other;
+    rig.homing.setObject(&other);
+    CExecuteReturnHome::abandon(&rig.listener);
+    rig.homing.returnHome(true);
+    EXPECT_TRUE(rig.homing.homing()) << "another listener's homing is left alone";
+    ASSERT_TRUE(rig.runUntil([&] { return other.done > 0; }));
+}
+
 TEST(Homing, AListenerThatGoesAwayIsNeverCalled) {
     Rig rig;
     auto page = std::make_unique<Listener>();
