@@ -4,6 +4,7 @@
 
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/ExecuteGetSerialObject.h"
+#include "UI/FilamentProcedure.h"
 #include "UI/MachineMoves.h"
 #include "UI/MainWindow.h"
 #include "UI/MaintenanceTexts.h"
@@ -18,19 +19,7 @@ LoadFilament* LoadFilament::instLoadFilament = nullptr;
 int LoadFilament::extruderSetTemp = 230;
 
 namespace {
-
-constexpr std::chrono::milliseconds kTickInterval{1000};
-constexpr std::chrono::milliseconds kCloseDelay{500};
 constexpr std::chrono::milliseconds kCancelCloseDelay{50};
-// The nozzle is hot enough from 2 below the load temperature to 19 above it.
-constexpr int kWindowBelow = 2;
-constexpr int kWindowAbove = 19;
-constexpr int kAbnormalAbove = 290;
-
-QString targetText(int target) {
-    return QString("/%1℃").arg(target);
-}
-
 }  // namespace
 
 LoadFilament::LoadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::LoadFilament) {
@@ -42,8 +31,8 @@ LoadFilament::LoadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::LoadFi
     if (serial) serial->Heating(extruderSetTemp);
     ui->label->setText(tr("Extruder heating..."));
     ui->extruderTemp->setText(QString::number(MainWindow::instMainWindow->getCurrentExtruderTemp()));
-    ui->extruderTargetTemp->setText(targetText(extruderSetTemp));
-    timer = new PageTimer(kTickInterval, false, this);
+    ui->extruderTargetTemp->setText(maintenancetext::targetTemperature(extruderSetTemp));
+    timer = new PageTimer(filament::kTickInterval, false, this);
     connect(timer, &PageTimer::timeout, this, &LoadFilament::showCheckProgress);
     connect(this, &LoadFilament::sig_abnormalTemperature, this, &LoadFilament::abnormalTemperature,
             Qt::DirectConnection);
@@ -89,20 +78,16 @@ void LoadFilament::showCheckProgress() {
 }
 
 int LoadFilament::performFilamentFeedingProcess() {
-    MainWindow* window = MainWindow::instMainWindow;
-    currentTemp = window->getCurrentExtruderTemp();
-    ui->extruderTemp->setText(QString::number(currentTemp));
-    ui->extruderTargetTemp->setText(targetText(window->getTargetExtruderTemp()));
+    currentTemp = filament::showNozzle(ui->extruderTemp, ui->extruderTargetTemp);
     if (abnormal || !serial) return 1;
-    if (currentTemp > kAbnormalAbove) {
+    if (currentTemp > filament::kAbnormalAbove) {
         abnormal = true;
         emit sig_abnormalTemperature();
         return 1;
     }
     switch (step) {
         case Heating:
-            if (currentTemp >= extruderSetTemp - kWindowBelow &&
-                currentTemp <= extruderSetTemp + kWindowAbove) {
+            if (filament::inWindow(currentTemp, extruderSetTemp)) {
                 LOG_DEBUG() << "preheatCompleted";
                 step = WaitingForHoming;
             }
@@ -140,8 +125,7 @@ int LoadFilament::performFilamentFeedingProcess() {
             }
             break;
         case Finishing:
-            serial->serialCheckCode("M112");
-            serial->stopQuentaIIHeating();
+            filament::stopMotionAndHeaters(serial);
             emit sig_closePage();
             return -1;
     }
@@ -168,10 +152,7 @@ void LoadFilament::abnormalTemperature() {
 void LoadFilament::stopOnFault(const QString& message) {
     abnormal = true;
     // At once, whatever dialog is open: the tick runs inside a question's event loop too.
-    if (serial) {
-        serial->serialCheckCode("M112");
-        serial->stopQuentaIIHeating();
-    }
+    filament::stopMotionAndHeaters(serial);
     CExecuteReturnHome::abandon(this);
     ui->label->setText(message);
     if (question) question->close();
@@ -179,10 +160,7 @@ void LoadFilament::stopOnFault(const QString& message) {
 
 void LoadFilament::closePage() {
     LOG_CRITICAL() << " close page: " << (closing ? "true" : "false");
-    if (closing) return;
-    closing = true;
-    ui->close->setEnabled(false);
-    pageClock().callAfter(kCloseDelay, this, [this] { closeOperation(); });
+    filament::closeLater(this, ui->close, closing, [this] { closeOperation(); });
 }
 
 void LoadFilament::closeOperation() {
@@ -201,16 +179,10 @@ void LoadFilament::on_close_pressed() {
         closePage();
         return;
     }
-    question = new TwoButtonDialog(tr("Cancel load"), tr("Are you sure to\n cancel load?"), "", "");
-    TwoButtonDialog::instTwoButtonDialog = question;
-    QPointer<LoadFilament> alive(this);
-    const int answer = question->exec();
-    // The page may have been closed and deleted while the question was open.
-    if (!alive || answer != 1 || abnormal) return;
+    if (!filament::confirmCancel(this, question, tr("Cancel load"), tr("Are you sure to\n cancel load?")) ||
+        abnormal)
+        return;
     CExecuteReturnHome::abandon(this);
-    if (serial) {
-        serial->serialCheckCode("M112");
-        serial->stopQuentaIIHeating();
-    }
+    filament::stopMotionAndHeaters(serial);
     pageClock().callAfter(kCancelCloseDelay, this, [this] { closeOperation(); });
 }

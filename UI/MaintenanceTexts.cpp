@@ -12,4 +12,8 @@ QString movesTimedOut() {
     return QCoreApplication::translate("Maintenance", "The move did not end.\nPlease check the printer.");
 }
 
+QString targetTemperature(int target) {
+    return QString("/%1℃").arg(target);
+}
+
 }  // namespace maintenancetext

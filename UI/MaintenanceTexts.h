@@ -8,5 +8,7 @@ namespace maintenancetext {
 QString homingFailed();
 // Moves the page started did not end within their time limit.
 QString movesTimedOut();
+// A heater's target beside its temperature: "/230℃".
+QString targetTemperature(int target);
 
 }  // namespace maintenancetext

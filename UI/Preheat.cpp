@@ -8,6 +8,7 @@
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Execute/OneTimesClicked.h"
 #include "UI/MainWindow.h"
+#include "UI/MaintenanceTexts.h"
 #include "UI/PageClock.h"
 #include "UI/PageTune.h"
 #include "serial/SerialObject.h"
@@ -35,10 +36,6 @@ const char* const kIdleStyle =
     "QToolButton{background-color:#C2172D;font: 16px;color: #FFFFFF;border: 0px;border-radius:4px;}";
 const char* const kHeatingStyle =
     "QToolButton{background-color:#222222;font: 16px;color: #FFFFFF;border: 0px;border-radius:4px;}";
-
-QString targetText(int target) {
-    return QString("/%1℃").arg(target);
-}
 
 bool withinReach(int current, int target) {
     return std::abs(current - target) <= kReachedWithin;
@@ -229,7 +226,7 @@ void Preheat::showHeating(Heater& heater, int current, int target) {
     heater.startButton->setText(tr("Cancel"));
     heater.startButton->setStyleSheet(kHeatingStyle);
     heater.current->setText(QString::number(current));
-    heater.target->setText(targetText(target));
+    heater.target->setText(maintenancetext::targetTemperature(target));
     heater.progress->setRange(0, heater.setTemp);
     heater.progress->setValue(current);
     heater.setPointLabel->hide();

@@ -4,6 +4,7 @@
 
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/ExecuteGetSerialObject.h"
+#include "UI/FilamentProcedure.h"
 #include "UI/MachineMoves.h"
 #include "UI/MainWindow.h"
 #include "UI/MaintenanceTexts.h"
@@ -19,21 +20,12 @@ int UnloadFilament::extruderSetTemp = 230;
 
 namespace {
 
-constexpr std::chrono::milliseconds kTickInterval{1000};
-constexpr std::chrono::milliseconds kCloseDelay{500};
 constexpr std::chrono::milliseconds kBeforeHeating{150};
 constexpr std::chrono::milliseconds kAfterHeating{50};
-constexpr int kWindowBelow = 2;
-constexpr int kWindowAbove = 19;
-constexpr int kAbnormalAbove = 290;
 const char* const kBarStyle =
     "border-top:2px solid #CCCCCC;border-left:0px;border-right:0px;border-bottom:0px;";
 const char* const kBarWithoutBorder = "border-top:0px;border-left:0px;border-right:0px;border-bottom:0px;";
 const QPoint kBackInTheMiddle{195, 2};
-
-QString targetText(int target) {
-    return QString("/%1℃").arg(target);
-}
 
 }  // namespace
 
@@ -49,8 +41,8 @@ UnloadFilament::UnloadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::Un
     ui->back->hide();
     ui->label->setText(tr("Heating extruder..."));
     ui->extruderTemp->setText(QString::number(MainWindow::instMainWindow->getCurrentExtruderTemp()));
-    ui->extruderTargetTemp->setText(targetText(extruderSetTemp));
-    timer = new PageTimer(kTickInterval, false, this);
+    ui->extruderTargetTemp->setText(maintenancetext::targetTemperature(extruderSetTemp));
+    timer = new PageTimer(filament::kTickInterval, false, this);
     connect(timer, &PageTimer::timeout, this, &UnloadFilament::showCheckProgress);
     connect(this, &UnloadFilament::sig_preheatCompleted, this, &UnloadFilament::preheatCompleted,
             Qt::DirectConnection);
@@ -99,20 +91,16 @@ bool UnloadFilament::movesOverdue() const {
 }
 
 int UnloadFilament::performChangeFilamentProcess() {
-    MainWindow* window = MainWindow::instMainWindow;
-    currentTemp = window->getCurrentExtruderTemp();
-    ui->extruderTemp->setText(QString::number(currentTemp));
-    ui->extruderTargetTemp->setText(targetText(window->getTargetExtruderTemp()));
+    currentTemp = filament::showNozzle(ui->extruderTemp, ui->extruderTargetTemp);
     if (abnormal || !serial) return 1;
-    if (currentTemp > kAbnormalAbove) {
+    if (currentTemp > filament::kAbnormalAbove) {
         abnormal = true;
         emit sig_abnormalTemperature();
         return 1;
     }
     switch (step) {
         case Heating:
-            if (currentTemp >= extruderSetTemp - kWindowBelow &&
-                currentTemp <= extruderSetTemp + kWindowAbove) {
+            if (filament::inWindow(currentTemp, extruderSetTemp)) {
                 emit sig_preheatCompleted();
                 ui->widget_2->setStyleSheet(kBarWithoutBorder);
                 pageClock().pause(kAfterHeating);
@@ -146,8 +134,7 @@ int UnloadFilament::performChangeFilamentProcess() {
         case Retracting:
             if (movesEnded(serial)) {
                 ui->widget_2->setStyleSheet(kBarStyle);
-                serial->serialCheckCode("M112");
-                serial->stopQuentaIIHeating();
+                filament::stopMotionAndHeaters(serial);
                 emit sig_unloadFilamentCompleted();
                 ui->label->setText(tr("Unloading completed"));
                 LOG_DEBUG() << "unloading completed";
@@ -185,10 +172,7 @@ void UnloadFilament::abnormalTemperature() {
 
 void UnloadFilament::stopOnFault(const QString& message) {
     abnormal = true;
-    if (serial) {
-        serial->serialCheckCode("M112");
-        serial->stopQuentaIIHeating();
-    }
+    filament::stopMotionAndHeaters(serial);
     ui->label->setText(message);
     if (question) question->close();
     // Once the nozzle was hot the cancel button is gone: Back is the way out.
@@ -201,10 +185,7 @@ void UnloadFilament::stopOnFault(const QString& message) {
 
 void UnloadFilament::closePage() {
     LOG_CRITICAL() << " close page: " << (closing ? "true" : "false");
-    if (closing) return;
-    closing = true;
-    ui->close->setEnabled(false);
-    pageClock().callAfter(kCloseDelay, this, [this] { closeOperation(); });
+    filament::closeLater(this, ui->close, closing, [this] { closeOperation(); });
 }
 
 void UnloadFilament::closeOperation() {
@@ -218,16 +199,11 @@ void UnloadFilament::on_close_pressed() {
         close();
         return;
     }
-    question = new TwoButtonDialog(tr("Cancel unload"), tr("Are you sure to\n cancel unload?"), "", "");
-    TwoButtonDialog::instTwoButtonDialog = question;
-    QPointer<UnloadFilament> alive(this);
-    const int answer = question->exec();
-    // The page may have been closed and deleted while the question was open.
-    if (!alive || answer != 1 || abnormal) return;
-    if (serial) {
-        serial->serialCheckCode("M112");
-        serial->stopQuentaIIHeating();
-    }
+    if (!filament::confirmCancel(this, question, tr("Cancel unload"),
+                                 tr("Are you sure to\n cancel unload?")) ||
+        abnormal)
+        return;
+    filament::stopMotionAndHeaters(serial);
     emit sig_closePage();
 }
 
