@@ -28,6 +28,7 @@ constexpr int kParked = kPointCount + 1;
 constexpr std::chrono::milliseconds kBetweenCommands{1};
 
 ProbingWorker::Timing timingForNewWorkers;
+std::atomic<int> workersAlive{0};
 
 }  // namespace
 
@@ -35,10 +36,17 @@ void ProbingWorker::setTiming(Timing value) {
     timingForNewWorkers = value;
 }
 
-ProbingWorker::ProbingWorker(SerialObject* serial) : serial(serial), timing(timingForNewWorkers) {}
+ProbingWorker::ProbingWorker(SerialObject* serial) : serial(serial), timing(timingForNewWorkers) {
+    ++workersAlive;
+}
 
 ProbingWorker::~ProbingWorker() {
     if (thread.joinable()) thread.join();
+    --workersAlive;
+}
+
+int ProbingWorker::liveWorkers() {
+    return workersAlive;
 }
 
 bool ProbingWorker::start(double homeZ) {

@@ -30,6 +30,8 @@ public:
     explicit ProbingWorker(SerialObject* serial);
     // Only ever reached through finish(), once the thread has ended.
     ~ProbingWorker() override;
+    // Workers not yet deleted: a closed page's worker goes once its thread has ended.
+    static int liveWorkers();
 
     // Starts the run at point 1; homeZ is the Z the page declared at home, which the park does not
     // pass. False when the thread could not be made.

@@ -44,8 +44,9 @@ protected:
         rig.clock.advance(2s);
     }
     void atPointOne() {
+        rig.offTheZEndStop();
         open();
-        ASSERT_TRUE(rig.homed());
+        Rig::homeAtOnce(page);
         arrive();
         ASSERT_TRUE(button("Zp")->isVisible());
     }
@@ -141,9 +142,12 @@ TEST_F(LevelPage, BackAtAPointKeepsTheOffsetAndLeavesTheMachineReady) {
 }
 
 TEST_F(LevelPage, ABoardLeftRelativeStillReachesPointOne) {
+    rig.offTheZEndStop();
     ExecuteGetSerialObject()->serial()->serialSendCode("G91");  // as the slicer may leave it
     ASSERT_EQ(rig.state("positioning"), "G91");
-    atPointOne();
+    open();
+    Rig::homeAtOnce(page);
+    arrive();
     EXPECT_EQ(rig.state("positioning"), "G90");
     EXPECT_EQ(rig.state("x"), "5.00");
     EXPECT_EQ(rig.state("y"), "80.00");
@@ -165,8 +169,9 @@ TEST_F(LevelPage, HomingThatGivesUpEndsTheOverlayWithAMessageAndBack) {
 }
 
 TEST_F(LevelPage, MovesThatNeverEndStopAfterTheirTimeWithAMessageAndBack) {
+    rig.offTheZEndStop();
     open();
-    ASSERT_TRUE(rig.homed());
+    Rig::homeAtOnce(page);
     rig.board->control("garbage-every 1");  // no "M121" answer says the moves ended
     rig.mark();
     rig.clock.seconds(180);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Execute/ExecuteGetSerialObject.h"
 #include "Execute/ExecuteReturnHome.h"
 #include "Execute/OneTimesClicked.h"
 #include "UI/MainWindow.h"
@@ -49,14 +50,9 @@ Rig::Rig(testsupport::SimulatorOptions options) {
     shelltest::app();
     shelltest::prepareRoot(root);
     board = std::make_unique<testsupport::Simulator>(root, options);
-    const QString tty = QString::fromStdString(paths::motionBoardTty());
-    SerialObject* link = SerialObject::getInstance(tty, 131);
-    if (!link) throw std::runtime_error("no link to the simulated board");
-    if (link->device() != tty) {
-        // A link left from an earlier test of this process: onto this test's board.
-        link->serialClose();
-        link->openLink(tty, 131);
-    }
+    // The process's link: one test a process, as ctest runs them.
+    if (!SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131))
+        throw std::runtime_error("no link to the simulated board");
     window = std::make_unique<MainWindow>();
     window->cancelUpdateStatus();
     setPageClock(&clock);
@@ -114,6 +110,16 @@ bool Rig::runUntil(const std::function<bool()>& done, std::chrono::milliseconds 
 
 bool Rig::homed(std::chrono::milliseconds timeout) {
     return runUntil([] { return !ExecuteReturnHome()->homing(); }, timeout);
+}
+
+void Rig::offTheZEndStop() {
+    ExecuteGetSerialObject()->serial()->serialSendCode("G1 Z100 F300");
+    runUntil([&] { return state("queue") == "0"; }, 10s);
+}
+
+void Rig::homeAtOnce(ReturnHomeListener* page) {
+    CExecuteReturnHome::abandon(page);
+    page->checkReturnHomeDone();
 }
 
 void Rig::waitUntilGuardFree() {

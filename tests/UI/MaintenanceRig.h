@@ -1,7 +1,8 @@
 #pragma once
 // What the maintenance pages' tests share: the simulated board with its moves sped up, the main
 // window on the process's link (its refresh driven by the test), the page clock in the test's
-// hand, taps, and the commands the board received since the test's mark.
+// hand, taps, and the commands the board received since the test's mark. The link and the
+// configuration are the process's: one test a process, as ctest runs them.
 #include "tests/support/Simulator.h"
 // (first: its options name a member that Qt's keyword macro would swallow)
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "tests/support/TempRoot.h"
 
 class MainWindow;
+class ReturnHomeListener;
 class QAbstractButton;
 class QWidget;
 
@@ -71,6 +73,11 @@ public:
     }
     // Until the homing executor has told its listener (the end stops polled no more).
     bool homed(std::chrono::milliseconds timeout = 15s);
+    // For the tests of what follows a homing: the head leaves the Z end stop first (so that a
+    // page's homing does not begin with its 1.3 s back-off), and homeAtOnce ends the page's
+    // homing and tells the page it is done.
+    void offTheZEndStop();
+    static void homeAtOnce(ReturnHomeListener* page);
     void waitUntilGuardFree();
     void tap(QAbstractButton* button);
     void deliverDeletes();

@@ -58,11 +58,22 @@ LogLines* LogLines::instance = nullptr;
 class ProbingPage : public testing::Test {
 protected:
     ProbingPage() { ProbingWorker::setTiming({20ms, 180s}); }
-    ~ProbingPage() override { ProbingWorker::setTiming({}); }
+    ~ProbingPage() override {
+        // No worker left running when the test ends.
+        delete page;
+        EXPECT_TRUE(rig.runUntil([] { return ProbingWorker::liveWorkers() == 0; }, 10s));
+        ProbingWorker::setTiming({});
+    }
     void open() {
         ExtruderCalibration::instExtruderCalibration = new ExtruderCalibration(nullptr);
         ExtruderCalibration::instExtruderCalibration->show();
         page = ExtruderCalibration::instExtruderCalibration;
+    }
+    // Past the homing, which the first test follows.
+    void openHomed() {
+        rig.offTheZEndStop();
+        open();
+        Rig::homeAtOnce(page);
     }
     QString text() { return page->findChild<QLabel*>("showMessage")->text(); }
     bool shows(const QString& wanted) {
@@ -91,7 +102,7 @@ TEST_F(ProbingPage, HomesDeclaresThePositionAndStartsAtPointOne) {
 
 TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
     LogLines log;
-    open();
+    openHomed();
     ASSERT_TRUE(shows("Moving to Point 2.please wait..."));
     ASSERT_TRUE(shows("Completed!"));
     ASSERT_TRUE(rig.runUntil([&] { return !probing().empty() && probing().back() == "G1 Z212.00 F300"; }));
@@ -105,7 +116,10 @@ TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
     }
     expected.insert(expected.end(), {"G1 X100 Y100 F2000", "G1 Z212.00 F300"});
     EXPECT_EQ(probing(), expected);
-    EXPECT_EQ(log.lines().filter("Z: 12").size(), 9) << "each point's height, where the descent ended";
+    // Each point's height where its descent ended: on the simulated board the platform is level.
+    const QStringList heights = log.lines().filter("onePointProcess Z: ");
+    ASSERT_EQ(heights.size(), 9);
+    EXPECT_EQ(heights.filter(heights.first()).size(), 9);
     EXPECT_EQ(log.lines().filter("Point5").size(), 1);
 
     EXPECT_TRUE(rig.runUntil([&] { return rig.state("queue") == "0"; }));
@@ -122,7 +136,7 @@ TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
 }
 
 TEST_F(ProbingPage, BackMidRunStopsTheWorkerWhichSendsNothingAfterTheClosingCommands) {
-    open();
+    openHomed();
     ASSERT_TRUE(shows("Moving to Point 3.please wait..."));
     page->findChild<QToolButton*>("back")->click();
     rig.deliverDeletes();
@@ -137,7 +151,7 @@ TEST_F(ProbingPage, BackMidRunStopsTheWorkerWhichSendsNothingAfterTheClosingComm
 }
 
 TEST_F(ProbingPage, ClosingNeverWaitsForAWorkerCaughtInASlowExchange) {
-    open();
+    openHomed();
     ASSERT_TRUE(shows("Moving to Point 2.please wait..."));
     rig.board->control("latency-us 1500000");  // each answer now takes 1.5 s
     const auto closingSent = [&] {
@@ -153,8 +167,10 @@ TEST_F(ProbingPage, ClosingNeverWaitsForAWorkerCaughtInASlowExchange) {
 }
 
 TEST_F(ProbingPage, ABoardLeftRelativeStillLiftsToAbsoluteZ15) {
+    rig.offTheZEndStop();
     ExecuteGetSerialObject()->serial()->serialSendCode("G91");
     open();
+    Rig::homeAtOnce(page);
     ASSERT_TRUE(shows("Moving to Point 2.please wait..."));
     EXPECT_EQ(rig.state("positioning"), "G90");
     EXPECT_TRUE(inOrder(rig.commands(), {"G90", "G92 X105 Y105 Z212.00 A0 B0", "G1 Z15 F300"}));
@@ -162,7 +178,7 @@ TEST_F(ProbingPage, ABoardLeftRelativeStillLiftsToAbsoluteZ15) {
 
 TEST_F(ProbingPage, MovesThatNeverEndStopTheRunWithAMessage) {
     ProbingWorker::setTiming({20ms, 300ms});
-    open();
+    openHomed();
     ASSERT_TRUE(shows("Moving to Point 1.please wait..."));
     rig.board->control("garbage-every 1");
     ASSERT_TRUE(shows(maintenancetext::movesTimedOut()));
@@ -178,7 +194,7 @@ TEST_F(ProbingPage, MovesThatNeverEndStopTheRunWithAMessage) {
 }
 
 TEST_F(ProbingPage, APrintThatStartsWaitsForTheWorkersLastCommand) {
-    open();
+    openHomed();
     ASSERT_TRUE(shows("Moving to Point 2.please wait..."));
     closeMaintenancePagesForPrint();
     const Commands c = rig.commands();
