@@ -38,7 +38,7 @@ const Commands kFullHoming = {"G1 Z1000 F300",  "M112", "G1 Z-1000 F300",  "M112
                               "G1 Y1000 F2000", "M112", "G1 Y-1000 F1000", "M112", "G1 Y1000 F1000", "M112"};
 
 TEST_F(HomePage, HomesAllAxesThenDeclaresTheHomePositionAndFreesBack) {
-    TuneWatch tunes(rig.root);
+    TuneWatch tunes;
     getConfigFile()->configFile()->setBuzzerStatus(true);
     open();
     EXPECT_EQ(text(), "Homing, please wait...");

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(LevelPage, LevelsAtThreePointsStoresTheOffsetAndHomesWithIt) {
-    TuneWatch tunes(rig.root);  // the buzzer setting is off: the points are heard all the same
+    TuneWatch tunes;  // the buzzer setting is off: the points are heard all the same
     open();
     EXPECT_EQ(overlay(), "Pre-adjusting, please wait...");
     EXPECT_FALSE(button("back")->isVisible());

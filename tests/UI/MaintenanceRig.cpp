@@ -49,6 +49,11 @@ testsupport::SimulatorOptions Rig::fastBoard() {
 Rig::Rig(testsupport::SimulatorOptions options) {
     shelltest::app();
     shelltest::prepareRoot(root);
+    // The buzzer's PWM channel, as on the printer: a player that cannot open it would end its
+    // thread unjoined.
+    const std::string pwm = paths::pwmDir().substr(root.path().size()) + "/pwmchip0";
+    root.write(pwm + "/export", "");
+    for (const char* file : {"enable", "period", "duty_cycle"}) root.write(pwm + "/pwm1/" + file, "");
     board = std::make_unique<testsupport::Simulator>(root, options);
     // The process's link: one test a process, as ctest runs them.
     if (!SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131))

@@ -94,7 +94,7 @@ TEST_F(PreheatPage, TheDownArrowAtTheLowestSetPointGreysOutOnItsFirstStep) {
 }
 
 TEST_F(PreheatPage, AHeaterAtTargetPlaysTheTuneAndGoesOffTenMinutesLater) {
-    TuneWatch tunes(rig.root);
+    TuneWatch tunes;
     getConfigFile()->configFile()->setBuzzerStatus(true);
     open();
     rig.mark();

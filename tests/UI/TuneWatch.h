@@ -1,32 +1,27 @@
 #pragma once
-// Hears the buzzer of a test's root: the PWM files of channel pwm1 under the root, which the one
-// player writes. The first note's period tells which tune was played first.
+// Hears the buzzer of a test's root: the PWM files of channel pwm1 under the root (the rig makes
+// them), which the one player writes. The first note's period tells which tune was played first.
 #include <QCoreApplication>
 #include <QThread>
 #include <chrono>
 #include <string>
 
 #include "buzzer/BuzzerPlay.h"
-#include "tests/support/TempRoot.h"
+#include "tests/support/TempRoot.h"  // readFile
 #include "tools/Paths.h"
 
 namespace maintenancetest {
 
 class TuneWatch {
 public:
-    explicit TuneWatch(const testsupport::TempRoot& root) : root_(root) {
-        const std::string chip = paths::pwmDir().substr(root.path().size()) + "/pwmchip0";
-        root.write(chip + "/export", "");
-        for (const char* file : {"enable", "period", "duty_cycle"}) root.write(chip + "/pwm1/" + file, "");
-        periodFile_ = chip + "/pwm1/period";
-    }
+    TuneWatch() : periodFile_(paths::pwmDir() + "/pwmchip0/pwm1/period") {}
 
     // Waits a few seconds at most for the first note and tells whether it is the first note of
     // tune.
     bool firstHeardIs(buzzerPlay::TuneId tune) const {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         std::string heard;
-        while ((heard = testsupport::readFile(root_.path() + periodFile_)).empty() &&
+        while ((heard = testsupport::readFile(periodFile_)).empty() &&
                std::chrono::steady_clock::now() < until) {
             QCoreApplication::processEvents();
             QThread::msleep(10);
@@ -41,7 +36,6 @@ private:
         return 1;
     }
 
-    const testsupport::TempRoot& root_;
     std::string periodFile_;
 };
 
