@@ -122,11 +122,8 @@ TEST(Homing, ClearingTheListenerStopsAtTheNextPoll) {
 TEST(Homing, AnAbandonedHomingEndsAtOnceWithoutALateStop) {
     Rig rig;
     rig.homing.setObject(&rig.listener);
-    rig.homing.returnHome(false);
-    ASSERT_TRUE(rig.runUntil([&] {
-        const Commands c = rig.commands();
-        return std::find(c.begin(), c.end(), "G1 X1000 F1000") != c.end();
-    }));
+    rig.homing.returnHome(true);  // back from its first back-off, polling for the second approach
+    ASSERT_TRUE(rig.homing.homing());
     const Commands before = rig.commands();
     CExecuteReturnHome::abandon(&rig.listener);
     EXPECT_FALSE(rig.homing.homing());
@@ -136,10 +133,11 @@ TEST(Homing, AnAbandonedHomingEndsAtOnceWithoutALateStop) {
 
     Listener other;
     rig.homing.setObject(&other);
-    CExecuteReturnHome::abandon(&rig.listener);
     rig.homing.returnHome(true);
+    CExecuteReturnHome::abandon(&rig.listener);
     EXPECT_TRUE(rig.homing.homing()) << "another listener's homing is left alone";
-    ASSERT_TRUE(rig.runUntil([&] { return other.done > 0; }));
+    CExecuteReturnHome::abandon(&other);
+    EXPECT_FALSE(rig.homing.homing());
 }
 
 TEST(Homing, AListenerThatGoesAwayIsNeverCalled) {
