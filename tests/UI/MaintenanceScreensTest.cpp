@@ -75,7 +75,9 @@ protected:
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + QString::fromStdString(name) + ".png"));
         if (!measurable()) return;
         EXPECT_THAT(shelltest::overflowingTexts(page), IsEmpty()) << name;
-        if (over) EXPECT_THAT(shelltest::overflowingTexts(over), IsEmpty()) << name;
+        if (over) {
+            EXPECT_THAT(shelltest::overflowingTexts(over), IsEmpty()) << name;
+        }
     }
     // Shoots the page's question while it is open; the press that opens it returns once it closed.
     void shootQuestion(const std::string& state, QWidget* page) {
