@@ -30,10 +30,8 @@ ExtruderCalibration::ExtruderCalibration(QWidget* parent) : QWidget(parent), ui(
     instExtruderCalibration = this;
     serial = ExecuteGetSerialObject()->serial();
     worker = new ProbingWorker(serial);
-    connect(worker, &ProbingWorker::sig_showPoint, this, &ExtruderCalibration::showPoint,
-            Qt::QueuedConnection);
-    connect(worker, &ProbingWorker::sig_movesTimedOut, this, &ExtruderCalibration::showMovesTimedOut,
-            Qt::QueuedConnection);
+    connect(worker, &ProbingWorker::sig_showPoint, this, &ExtruderCalibration::showPoint);
+    connect(worker, &ProbingWorker::sig_movesTimedOut, this, &ExtruderCalibration::showMovesTimedOut);
     if (serial) serial->serialCheckCode("M112");
     ui->showMessage->setText(tr("Pre-adjusting, please wait..."));
     ExecuteReturnHome()->setObject(this);

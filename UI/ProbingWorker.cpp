@@ -90,8 +90,11 @@ void ProbingWorker::run() {
         ended = true;
     }
     changed.notify_all();
-    QMetaObject::invokeMethod(
-        this, [this] { reap(); }, Qt::QueuedConnection);
+    onGuiThread([this] { reap(); });
+}
+
+void ProbingWorker::onGuiThread(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
 void ProbingWorker::reap() {
@@ -189,7 +192,7 @@ int ProbingWorker::performAutoCalibrationProcess() {
             if (!stopRequested) {
                 LOG_WARNING() << "moves towards point" << current << "did not end in time";
                 check("M112");
-                emit sig_movesTimedOut();
+                onGuiThread([this] { emit sig_movesTimedOut(); });
             }
             return -1;
         }
@@ -197,7 +200,7 @@ int ProbingWorker::performAutoCalibrationProcess() {
             LOG_DEBUG() << kPoints[current - 1].logLine;
             point = current + 1;
             phase = 0;
-            emit sig_showPoint(point);
+            onGuiThread([this, next = current + 1] { emit sig_showPoint(next); });
         }
         return 0;
     }

@@ -4,6 +4,9 @@
 // towards Z 0 and logs the Z at which the descent ended; then it parks the head above the centre
 // at the home height. It touches no widget: progress reaches the GUI thread by queued signals.
 //
+// The thread posts only to the worker object, which lives on the GUI thread and goes only after
+// the thread was joined; the signals are emitted there.
+//
 // The page never waits for the thread. finish() asks it to stop; the thread ends at its next
 // command or wait, sends the page's closing commands after its own last one, and the worker
 // deletes itself on the GUI thread once the thread is joined.
@@ -12,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -57,6 +61,7 @@ public:
     std::atomic<int> phase{0};
 
 signals:
+    // Emitted on the GUI thread.
     void sig_showPoint(int point);
     void sig_movesTimedOut();
 
@@ -69,6 +74,8 @@ private:
     QString check(const char* code);
     bool overdue() const;
     void sendClosingCommands();
+    // Runs call on the GUI thread, unless the worker is gone by then.
+    void onGuiThread(std::function<void()> call);
     void reap();
 
     SerialObject* serial;

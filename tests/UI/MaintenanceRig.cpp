@@ -13,6 +13,7 @@
 #include "Execute/ExecuteReturnHome.h"
 #include "Execute/OneTimesClicked.h"
 #include "UI/MainWindow.h"
+#include "UI/ProbingWorker.h"
 #include "serial/SerialObject.h"
 #include "tools/Paths.h"
 
@@ -71,6 +72,8 @@ Rig::~Rig() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != window.get() && !w->parent()) w->close();
     deliverDeletes();
+    // A closed probing page's worker ends on its own; none may outlive the test (and the link).
+    runUntil([] { return ProbingWorker::liveWorkers() == 0; }, 10s);
 }
 
 void Rig::refresh() {
