@@ -19,7 +19,7 @@ namespace {
 
 using namespace maintenancetest;
 
-class HomePage : public testing::Test {
+class HomePage : public MaintenanceTest {
 protected:
     void open() {
         Home::instHome = new Home(nullptr);
@@ -29,7 +29,6 @@ protected:
     QToolButton* back() { return page->findChild<QToolButton*>("yes"); }
     QString text() { return page->findChild<QLabel*>("label")->text(); }
 
-    Rig rig;
     QPointer<Home> page;
 };
 
@@ -43,27 +42,27 @@ TEST_F(HomePage, HomesAllAxesThenDeclaresTheHomePositionAndFreesBack) {
     open();
     EXPECT_EQ(text(), "Homing, please wait...");
     EXPECT_FALSE(back()->isEnabled());
-    rig.tap(back());
+    rig->tap(back());
     EXPECT_FALSE(page.isNull()) << "Back does nothing while homing runs";
 
-    ASSERT_TRUE(rig.homed());
+    ASSERT_TRUE(rig->homed());
     Commands expected = {"M17"};
     expected.insert(expected.end(), kFullHoming.begin(), kFullHoming.end());
     expected.insert(expected.end(), {"G90", "G92 X105 Y105 Z212.00 A0 B0"});
-    EXPECT_EQ(rig.commands(), expected);
+    EXPECT_EQ(rig->commands(), expected);
     EXPECT_EQ(text(), "Homing completed");
     EXPECT_TRUE(back()->isEnabled());
     EXPECT_TRUE(tunes.firstHeardIs(buzzerPlay::TuneStartup));
 
-    rig.window->machineStatus = 3;
-    rig.mark();
-    rig.tap(back());
-    rig.deliverDeletes();
+    rig->window->machineStatus = 3;
+    rig->mark();
+    rig->tap(back());
+    rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(Home::instHome, nullptr);
-    EXPECT_EQ(rig.commands(), (Commands{"M112", "M18"}));
-    EXPECT_EQ(rig.window->machineStatus, 0);
-    EXPECT_EQ(rig.window->moveMode, 0);
+    EXPECT_EQ(rig->commands(), (Commands{"M112", "M18"}));
+    EXPECT_EQ(rig->window->machineStatus, 0);
+    EXPECT_EQ(rig->window->moveMode, 0);
 }
 
 TEST_F(HomePage, TheDeclaredZIs215LessTheStoredOffset) {
@@ -79,22 +78,22 @@ TEST_F(HomePage, TheDeclaredZIs215LessTheStoredOffset) {
         getConfigFile()->configFile()->setExtruderCalibrationValue(c.offset);
         open();
         ExecuteReturnHome()->setObject(nullptr);  // the homing itself is tested above
-        rig.mark();
+        rig->mark();
         page->checkReturnHomeDone();
-        EXPECT_EQ(rig.commands(), (Commands{"G90", c.declaration})) << c.offset;
+        EXPECT_EQ(rig->commands(), (Commands{"G90", c.declaration})) << c.offset;
         delete page;
     }
 }
 
 TEST_F(HomePage, HomingThatGivesUpSaysSoAndBackCloses) {
     ExecuteReturnHome()->setAxisTimeLimit(300ms);
-    rig.board->control("garbage-every 1");  // the end stops never read as hit
+    rig->board->control("garbage-every 1");  // the end stops never read as hit
     open();
-    ASSERT_TRUE(rig.runUntil([&] { return back()->isEnabled(); }, 5s));
+    ASSERT_TRUE(rig->runUntil([&] { return back()->isEnabled(); }, 5s));
     EXPECT_EQ(text(), maintenancetext::homingFailed());
-    rig.board->control("garbage-every 0");
-    rig.tap(back());
-    rig.deliverDeletes();
+    rig->board->control("garbage-every 0");
+    rig->tap(back());
+    rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
     ExecuteReturnHome()->setAxisTimeLimit(CExecuteReturnHome::kAxisTimeLimit);
 }
@@ -104,7 +103,7 @@ TEST_F(HomePage, AnOpenPageOpensNoSecond) {
     Home* first = page;
     Control* menu = new Control(nullptr);
     menu->show();
-    rig.tap(menu->findChild<QToolButton*>("showHome"));
+    rig->tap(menu->findChild<QToolButton*>("showHome"));
     EXPECT_EQ(Home::instHome, first);
 }
 

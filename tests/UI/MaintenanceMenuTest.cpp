@@ -27,16 +27,16 @@ namespace {
 
 using namespace maintenancetest;
 
-class MaintenanceMenu : public testing::Test {
+class MaintenanceMenu : public MaintenanceTest {
 protected:
     MaintenanceMenu() {
+        if (ranElsewhere()) return;
         Control::instControl = new Control(nullptr);
         Control::instControl->show();
         menu = Control::instControl;
     }
     QToolButton* button(const char* name) { return menu->findChild<QToolButton*>(name); }
 
-    Rig rig;
     QPointer<Control> menu;
 };
 
@@ -66,16 +66,16 @@ QImage icon(const QString& name) {
 TEST_F(MaintenanceMenu, EachButtonOpensItsPageOnceAndTheMenuStaysBeneath) {
     for (const Entry& entry : kEntries) {
         EXPECT_EQ(button(entry.button)->text(), entry.text);
-        rig.tap(button(entry.button));
+        rig->tap(button(entry.button));
         QWidget* page = entry.open();
         ASSERT_NE(page, nullptr) << entry.button;
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(page->geometry(), look::pageRect) << entry.button;
-        rig.tap(button(entry.button));
+        rig->tap(button(entry.button));
         EXPECT_EQ(entry.open(), page) << entry.button << ": no second page";
         EXPECT_TRUE(menu->isVisible());
         delete page;
-        rig.deliverDeletes();
+        rig->deliverDeletes();
     }
 }
 
@@ -89,14 +89,14 @@ TEST_F(MaintenanceMenu, APressedButtonShowsItsRedIconUntilReleased) {
 }
 
 TEST_F(MaintenanceMenu, BackClosesTheMenuButNotWithinAnotherGuardedTap) {
-    rig.waitUntilGuardFree();
+    rig->waitUntilGuardFree();
     ASSERT_TRUE(passTapGuard());  // a guarded tap elsewhere, just now
     QTest::mouseClick(button("back"), Qt::LeftButton);
-    rig.deliverDeletes();
+    rig->deliverDeletes();
     ASSERT_FALSE(menu.isNull());
-    rig.waitUntilGuardFree();
+    rig->waitUntilGuardFree();
     QTest::mouseClick(button("back"), Qt::LeftButton);
-    rig.deliverDeletes();
+    rig->deliverDeletes();
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(Control::instControl, nullptr);
 }
@@ -113,28 +113,28 @@ TEST_F(MaintenanceMenu, APrintClosesEveryMaintenancePageWithItsSafeStopFirst) {
     QPointer<LoadFilament> load = LoadFilament::instLoadFilament;
     QPointer<UnloadFilament> unload = UnloadFilament::instUnloadFilament;
     QPointer<PlatformLevel> level = PlatformLevel::instPlatformLevel;
-    rig.window->machineStatus = 3;  // as the slicer's start sets it first
-    rig.mark();
-    rig.window->clearAgoState();
+    rig->window->machineStatus = 3;  // as the slicer's start sets it first
+    rig->mark();
+    rig->window->clearAgoState();
     EXPECT_EQ(Manual::instManual, nullptr);
     EXPECT_EQ(Home::instHome, nullptr);
     EXPECT_EQ(LoadFilament::instLoadFilament, nullptr);
     EXPECT_EQ(UnloadFilament::instUnloadFilament, nullptr);
     EXPECT_EQ(PlatformLevel::instPlatformLevel, nullptr);
-    EXPECT_EQ(rig.commands(), (Commands{"M112", "M18",                                     // jog
-                                        "M112", "M18",                                     // homing
-                                        "M112", "M140 S0", "M104 S0 T0", "M18",            // load
-                                        "M112", "M18", "G92 E0", "M140 S0", "M104 S0 T0",  // unload
-                                        "M112", "M18"}));                                  // levelling
+    EXPECT_EQ(rig->commands(), (Commands{"M112", "M18",                                     // jog
+                                         "M112", "M18",                                     // homing
+                                         "M112", "M140 S0", "M104 S0 T0", "M18",            // load
+                                         "M112", "M18", "G92 E0", "M140 S0", "M104 S0 T0",  // unload
+                                         "M112", "M18"}));                                  // levelling
 
     ExecuteGetSerialObject()->serial()->serialSendCode("M17");  // the print page's first command
-    rig.mark();
-    rig.clock.seconds(5);
-    rig.runFor(300ms);  // the homing executor's next poll
-    rig.deliverDeletes();
+    rig->mark();
+    rig->clock.seconds(5);
+    rig->runFor(300ms);  // the homing executor's next poll
+    rig->deliverDeletes();
     EXPECT_TRUE(jog.isNull() && home.isNull() && load.isNull() && unload.isNull() && level.isNull());
-    EXPECT_EQ(rig.commands(), Commands{}) << "nothing from the closed pages inside the print";
-    EXPECT_EQ(rig.window->machineStatus, 3);
+    EXPECT_EQ(rig->commands(), Commands{}) << "nothing from the closed pages inside the print";
+    EXPECT_EQ(rig->window->machineStatus, 3);
 }
 
 }  // namespace

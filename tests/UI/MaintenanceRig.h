@@ -1,8 +1,7 @@
 #pragma once
 // What the maintenance pages' tests share: the simulated board with its moves sped up, the main
 // window on the process's link (its refresh driven by the test), the page clock in the test's
-// hand, taps, and the commands the board received since the test's mark. The link and the
-// configuration are the process's: one test a process, as ctest runs them.
+// hand, taps, and the commands the board received since the test's mark.
 #include "tests/support/Simulator.h"
 // (first: its options name a member that Qt's keyword macro would swallow)
 #include <QPointer>
@@ -91,6 +90,17 @@ public:
 
 private:
     size_t mark_ = 0;
+};
+
+// A test of a maintenance page. The link and the configuration are the process's, so each test
+// runs in a process of its own (a run of several in one binary starts one for each); the rig is
+// made only there.
+class MaintenanceTest : public shelltest::OwnProcessTest {
+protected:
+    explicit MaintenanceTest(testsupport::SimulatorOptions options = Rig::fastBoard()) {
+        if (!ranElsewhere()) rig = std::make_unique<Rig>(options);
+    }
+    std::unique_ptr<Rig> rig;
 };
 
 // True when part occurs in all in this order (other commands between them allowed).

@@ -1,6 +1,6 @@
-// Pictures for review of every maintenance page in its states, in every language, rendered
-// offscreen at 480 x 272 into <build>/screens/ as <state>_<language>.png, with a check that no
-// text overflows the widget that shows it.
+// Pictures for review of every maintenance page in its states, in every language, as the
+// display shows them (a virtual X display, 480 x 272), into <build>/screens/ as
+// <state>_<language>.png, with a check that no text overflows the widget that shows it.
 #include "tests/UI/MaintenanceRig.h"
 // (first: see there)
 #include <gmock/gmock.h>
@@ -31,22 +31,24 @@
 #include "UI/UnloadFilament.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/TextFit.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
 using namespace maintenancetest;
 using testing::IsEmpty;
 
-class MaintenanceScreens : public testing::TestWithParam<const char*> {
+class MaintenanceScreens : public MaintenanceTest, public testing::WithParamInterface<const char*> {
 protected:
     MaintenanceScreens() {
+        if (ranElsewhere()) return;
         initFont(shelltest::app());
         getConfigFile()->configFile()->setPrinterLanguage(GetParam());
         initTranslator();
-        rig.window->initView();
-        rig.window->show();
-        rig.setNozzle(205);
-        rig.setBed(58);
+        rig->window->initView();
+        rig->window->show();
+        rig->setNozzle(205);
+        rig->setBed(58);
         // Off the Z end stop, so that a page's homing does not begin with its 1.3 s back-off.
         ExecuteGetSerialObject()->serial()->serialSendCode("G1 Z100 F300");
         moved();
@@ -58,20 +60,14 @@ protected:
         return GetParam() != std::string("thai") && GetParam() != std::string("arabic");
     }
     void moved() {
-        ASSERT_TRUE(rig.runUntil([&] { return rig.state("queue") == "0"; }, 10s));
+        ASSERT_TRUE(rig->runUntil([&] { return rig->state("queue") == "0"; }, 10s));
     }
 
-    // The screen as the display shows it: the home screen, the page and the windows over it.
+    // What the display shows: the home screen, the page and the windows over it.
     void shoot(const std::string& state, QWidget* page, QWidget* over = nullptr) {
-        QCoreApplication::processEvents();
-        QImage screen(480, 272, QImage::Format_ARGB32);
-        screen.fill(Qt::black);
-        QPainter painter(&screen);
-        rig.window->render(&painter);
-        page->render(&painter, page->pos());
-        if (over) over->render(&painter, over->pos());
-        painter.end();
         const std::string name = state + "_" + GetParam();
+        const QImage screen = testsupport::shownOnDisplay();
+        EXPECT_EQ(screen.size(), QSize(480, 272)) << name;
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + QString::fromStdString(name) + ".png"));
         if (!measurable()) return;
         EXPECT_THAT(shelltest::overflowingTexts(page), IsEmpty()) << name;
@@ -94,8 +90,6 @@ protected:
         CExecuteReturnHome::abandon(page);  // the homing itself is tested elsewhere
         return page;
     }
-
-    Rig rig;
 };
 
 TEST_P(MaintenanceScreens, MenuJogAndHoming) {
@@ -120,7 +114,7 @@ TEST_P(MaintenanceScreens, Preheat) {
     page.show();
     shoot("preheat", &page);
     QTest::mousePress(page.findChild<QToolButton*>("nozzleStart"), Qt::LeftButton);
-    rig.clock.seconds(1);
+    rig->clock.seconds(1);
     shoot("preheat_nozzle_heating", &page);
     QTest::mousePress(page.findChild<QToolButton*>("nozzleStart"), Qt::LeftButton);
     shoot("preheat_nozzle_switched_off", &page);
@@ -131,17 +125,17 @@ TEST_P(MaintenanceScreens, FilamentLoad) {
     page->show();
     shoot("load_heating", page);
     shootQuestion("load_cancel_question", page);
-    rig.clock.seconds(1);
+    rig->clock.seconds(1);
     CExecuteReturnHome::abandon(page);
     page->checkReturnHomeDone();
-    rig.setNozzle(230);
-    rig.clock.seconds(3);
+    rig->setNozzle(230);
+    rig->clock.seconds(3);
     shoot("load_fast", page);
     ExecuteGetSerialObject()->serial()->serialCheckCode("M112");  // the fast feed is over
-    rig.clock.seconds(1);
+    rig->clock.seconds(1);
     shoot("load_slow", page);
-    rig.setNozzle(291);
-    rig.clock.seconds(1);
+    rig->setNozzle(291);
+    rig->clock.seconds(1);
     shoot("load_abnormal_temperature", page);
     delete page;
 }
@@ -151,12 +145,12 @@ TEST_P(MaintenanceScreens, FilamentUnload) {
     page->show();
     shoot("unload_heating", page);
     shootQuestion("unload_cancel_question", page);
-    rig.setNozzle(230);
-    rig.clock.seconds(2);
+    rig->setNozzle(230);
+    rig->clock.seconds(2);
     shoot("unload_unloading", page);
     for (int step = 0; step < 2; ++step) {  // the push, then the retraction, over at once
         ExecuteGetSerialObject()->serial()->serialCheckCode("M112");
-        rig.clock.seconds(1);
+        rig->clock.seconds(1);
     }
     shoot("unload_completed", page);
     delete page;
@@ -167,19 +161,19 @@ TEST_P(MaintenanceScreens, Levelling) {
     shoot("level_homing", page, OneLableDialog::instOneLableDialog);
     page->checkReturnHomeDone();
     moved();
-    rig.clock.advance(2s);
+    rig->clock.advance(2s);
     shoot("level_point1", page);
     page->findChild<QToolButton*>("Zm")->click();
-    rig.tap(page->findChild<QToolButton*>("ok"));
+    rig->tap(page->findChild<QToolButton*>("ok"));
     shoot("level_moving_to_point2", page, OneLableDialog::instOneLableDialog);
     moved();
-    rig.clock.advance(2s);
+    rig->clock.advance(2s);
     shoot("level_point2", page);
-    rig.tap(page->findChild<QToolButton*>("ok"));
+    rig->tap(page->findChild<QToolButton*>("ok"));
     moved();
-    rig.clock.advance(2s);
+    rig->clock.advance(2s);
     shoot("level_point3", page);
-    rig.tap(page->findChild<QToolButton*>("ok"));
+    rig->tap(page->findChild<QToolButton*>("ok"));
     CExecuteReturnHome::abandon(page);
     shoot("level_stored_homing", page);
     page->checkReturnHomeFailed();
