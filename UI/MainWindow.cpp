@@ -26,9 +26,8 @@
 #include "UI/About.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
-#include "UI/Manual.h"
+#include "UI/MaintenanceForPrint.h"
 #include "UI/Page.h"
-#include "UI/Preheat.h"
 #include "UI/Setting.h"
 #include "UI/StatusReplies.h"
 #include "UI/VersionDirectory.h"
@@ -247,9 +246,8 @@ void MainWindow::clearAgoState() {
     closeAndForget(OneButtonDialog::instOneButtonDialog);
     closeAndForget(ProgressDialog::instProgressDialog);
     closeAndForget(TwoButtonDialog::instTwoButtonDialog);
-    closeAndForget(Preheat::instPreheat);
+    closeMaintenancePagesForPrint();
     closeAndForget(About::instAbout);
-    closeAndForget(Manual::instManual);
 }
 
 QString MainWindow::getLatestVersionNumber(QString& dir) {
@@ -270,10 +268,10 @@ void MainWindow::updateStatus() {
 
 void MainWindow::refreshTemperatures() {
     const QString reply = serial->hostHeartCheckTemperature();
-    Temperatures t;
-    // A failed query keeps the last temperatures rather than publishing 0.
-    if (!parseTemperatureReply(reply, t)) return;
     QMutexLocker lock(&temperatureMutex);
+    Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
+    // A failed query, or a field that is no number, keeps the last temperatures.
+    if (!parseTemperatureReply(reply, t)) return;
     nozzleTargetTemp = t.nozzleTarget;
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
@@ -301,7 +299,8 @@ void MainWindow::showTemperatureIcons() {
 
 void MainWindow::countFilament() {
     if (BuildPrint::instBuildPrint) {
-        filament.countPosition(ePositionFromReply(serial->serialCheckCode("M114")));
+        if (const std::optional<float> e = ePositionFromReply(serial->serialCheckCode("M114")))
+            filament.countPosition(*e);
         return;
     }
     const int used = filament.settle();

@@ -3,9 +3,11 @@
 #include <QBrush>
 #include <QEvent>
 #include <QIcon>
+#include <QList>
 #include <QPalette>
 #include <QPixmap>
 #include <QToolButton>
+#include <QVariant>
 #include <QWidget>
 
 #include "Execute/OneTimesClicked.h"
@@ -14,6 +16,28 @@
 namespace page {
 
 namespace {
+
+constexpr char kTranslatedTextName[] = "page::translatedText";
+
+// A text that showTranslated set, kept as a child of its widget; it lasts while the widget shows
+// what it last set.
+class TranslatedText : public QObject {
+public:
+    TranslatedText(QWidget* widget, std::function<QString()> text) : QObject(widget), text(std::move(text)) {
+        setObjectName(kTranslatedTextName);
+    }
+    void show() {
+        auto* widget = static_cast<QWidget*>(parent());
+        shown = text();
+        widget->setProperty("text", shown);
+    }
+    // A plain setText since then ends it.
+    bool stillShown() const { return parent()->property("text").toString() == shown; }
+
+private:
+    std::function<QString()> text;
+    QString shown;
+};
 
 // Lives as a child of its page, so it goes with it.
 class LanguageChangeFilter : public QObject {
@@ -25,7 +49,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::LanguageChange) retranslate();
+        if (watched != parent() || event->type() != QEvent::LanguageChange) return false;
+        // What the texts show before retranslate() may reset them to the form's.
+        QList<TranslatedText*> shown;
+        for (TranslatedText* text : parent()->findChildren<TranslatedText*>(kTranslatedTextName))
+            if (text->stillShown()) shown << text;
+        retranslate();
+        for (TranslatedText* text : shown) text->show();
         return false;
     }
 
@@ -76,6 +106,11 @@ void setButtonIcon(QToolButton* button, const QString& name) {
 
 void retranslateOnLanguageChange(QWidget* page, std::function<void()> retranslate) {
     new LanguageChangeFilter(page, std::move(retranslate));
+}
+
+void showTranslated(QWidget* widget, std::function<QString()> text) {
+    delete widget->findChild<TranslatedText*>(kTranslatedTextName, Qt::FindDirectChildrenOnly);
+    (new TranslatedText(widget, std::move(text)))->show();
 }
 
 }  // namespace page

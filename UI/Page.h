@@ -24,6 +24,11 @@
 //         ui->status->setText(statusText());
 //     }
 //
+// A text the code sets from the page's state is best set with page::showTranslated, which sets it
+// again after retranslate() at every change of language:
+//
+//     page::showTranslated(ui->label, [this] { return tr("Homing completed"); });
+//
 // Each page with texts has its line in tests/UI/LiveLanguageTest.cpp, which switches the language
 // with every page open and compares each with one built afterwards.
 #include <QDialog>
@@ -58,6 +63,11 @@ QString textButtonStyle(bool pressed);
 // (QEvent::LanguageChange, which Qt sends to every top-level widget when a catalogue is loaded
 // into the installed translator), for as long as the page lives.
 void retranslateOnLanguageChange(QWidget* page, std::function<void()> retranslate);
+
+// Sets the widget's text (a label's or a button's) to text() now, and again whenever the language
+// of its page changes, after the page's retranslate(); until the next showTranslated, or a plain
+// setText, which ends it.
+void showTranslated(QWidget* widget, std::function<QString()> text);
 
 }  // namespace page
 

@@ -5,6 +5,7 @@
 
 #include "Config/Config.h"
 #include "Execute/ExecuteGetSerialObject.h"
+#include "UI/ExtruderCalibration.h"
 #include "UI/FactorySetting.h"
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
@@ -115,7 +116,7 @@ void Setting::on_showLanguage_clicked() {
     openOnce(Language::instLanguage, nullptr);
 }
 
-// The Wi-Fi and probing pages are not built yet: their buttons open nothing.
+// The Wi-Fi page is not built yet: its button opens nothing.
 void Setting::on_showWifi_clicked() {}
 
 // A firmware found is installed only after the user's answer on the page.
@@ -127,7 +128,9 @@ void Setting::on_showFactorySetting_clicked() {
     openOnce(FactorySetting::instFactorySetting, nullptr);
 }
 
-void Setting::on_showExtruderCalibration_clicked() {}
+void Setting::on_showExtruderCalibration_clicked() {
+    openOnce(ExtruderCalibration::instExtruderCalibration, nullptr);
+}
 
 void Setting::on_back_clicked() {
     leave();

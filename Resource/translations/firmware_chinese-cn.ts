@@ -1,540 +1,794 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Machine Type :</source>
-        <translation>机器型号：</translation>
-    </message>
-    <message>
-        <source>Software Version :</source>
-        <translation>软件版本：</translation>
-    </message>
-    <message>
-        <source>IP-address :</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
-        <source>WiFi MAC:</source>
-        <translation>WiFi MAC：</translation>
-    </message>
-    <message>
-        <source>Usage counter :</source>
-        <translation>使用时长：</translation>
-    </message>
-    <message>
-        <source>Memory Remaining:</source>
-        <translation>剩余空间：</translation>
-    </message>
-    <message>
-        <source>Serial No :</source>
-        <translation>序列号：</translation>
-    </message>
-    <message>
-        <source>Website:</source>
-        <translation>网站：</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>邮箱：</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-    <message>
-        <source>2/2</source>
-        <translation>2/2</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>无网络</translation>
-    </message>
-    <message>
-        <source>Please insert USB Disk !</source>
-        <translation>请插入U盘！</translation>
-    </message>
-    <message>
-        <source>export...</source>
-        <translation>正在导出...</translation>
-    </message>
-    <message>
-        <source>export success</source>
-        <translation>导出成功</translation>
-    </message>
-    <message>
-        <source>export failed</source>
-        <translation>导出失败</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>FactorySetting</name>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source> Factory Setting</source>
-        <translation>恢复出厂设置</translation>
-    </message>
-    <message>
-        <source>Delete all data 
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>机器型号：</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>软件版本：</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IP地址：</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>WiFi MAC：</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>使用时长：</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>剩余空间：</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>序列号：</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>网站：</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>邮箱：</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>无网络</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>请插入U盘！</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>正在导出...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>导出成功</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>导出失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>退丝</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>进丝</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>移动</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>回零</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>预 热</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>调平</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>预调整中，请稍候...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>正在移动到第%1点，请稍候...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>完成！</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>恢复出厂设置</translation>
+        </message>
+        <message>
+            <source>Delete all data 
  in internal memory.</source>
-        <translation>删除内部存储中的
+            <translation>删除内部存储中的
 所有数据。</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Restored to factory setting</source>
-        <translation>已恢复出厂设置</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Not every setting could be
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>已恢复出厂设置</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
 restored. Please try again.</source>
-        <translation>部分设置未能恢复，
+            <translation>部分设置未能恢复，
 请重试。</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Restore to factory setting?</source>
-        <translation>恢复出厂设置？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>This language cannot be loaded.</source>
-        <translation>无法加载此语言。</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>控制</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>信息</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>Scanner</name>
-    <message>
-        <source>Serial No</source>
-        <translation>序列号</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>跳过</translation>
-    </message>
-    <message>
-        <source>No ethernet mac found</source>
-        <translation>未找到以太网MAC</translation>
-    </message>
-    <message>
-        <source>The barcode scanner cannot be read.
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>恢复出厂设置？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>正在回零, 请等待…</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>已回零</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>无法加载此语言。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>加热中...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>进丝</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>喷头加热中...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>预热完成。
+开始进丝...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>进丝中，约1-2分钟
+出现新颜色时请按确定</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度异常，
+请检查喷头。</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>取消进丝</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>确定要
+取消进丝吗？</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>控制</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>信息</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>回零失败。
+请检查打印机。</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>移动未能完成。
+请检查打印机。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z轴偏移:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>下一步</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>预调整中，请稍候...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>点击箭头调整平台
+使其刚好接触喷嘴</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>校准已保存，喷头回零中...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>校准完成</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>正在移动到第2点，
+请稍候...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>拧松平台下方对应的螺母，
+直到接触喷嘴。</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>正在移动到第3点，
+请稍候...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>预热</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>序列号</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>跳过</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>未找到以太网MAC</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
 Tap Skip to go on.</source>
-        <translation>无法读取条码扫描器。
+            <translation>无法读取条码扫描器。
 点击“跳过”继续。</translation>
-    </message>
-    <message>
-        <source>Serial number is empty!</source>
-        <translation>序列号为空！</translation>
-    </message>
-    <message>
-        <source>Failed to save serial number!</source>
-        <translation>保存序列号失败！</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>照明</translation>
-    </message>
-    <message>
-        <source>WIFI</source>
-        <translation>WiFi</translation>
-    </message>
-    <message>
-        <source>FilamentDetect</source>
-        <translation>断料检测</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>蜂鸣器</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>升级</translation>
-    </message>
-    <message>
-        <source>FactoryReset</source>
-        <translation>恢复出厂</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>自动调平</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>Update</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Checking version 
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>序列号为空！</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>保存序列号失败！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>照明</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>断料检测</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>蜂鸣器</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>升级</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>恢复出厂</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>自动调平</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>退丝</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>加热中...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>喷头加热中...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>正在退丝
+约1分钟...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>退丝完成</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度异常，
+请检查喷头。</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>取消退丝</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>确定要
+取消退丝吗？</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Checking version 
  information...</source>
-        <translation>正在检查版本
+            <translation>正在检查版本
 信息...</translation>
-    </message>
-    <message>
-        <source>Poor network, please check
+        </message>
+        <message>
+            <source>Poor network, please check
 the network and try again !</source>
-        <translation>网络不佳，请检查
+            <translation>网络不佳，请检查
 网络后重试！</translation>
-    </message>
-    <message>
-        <source>Downloading...</source>
-        <translation>正在下载...</translation>
-    </message>
-    <message>
-        <source>Update Error</source>
-        <translation>更新出错</translation>
-    </message>
-    <message>
-        <source>Installing...</source>
-        <translation>正在安装...</translation>
-    </message>
-    <message>
-        <source>update completed,please restart</source>
-        <translation>更新完成，请重启</translation>
-    </message>
-    <message>
-        <source>It&apos;s the latest version.</source>
-        <translation>已是最新版本。</translation>
-    </message>
-    <message>
-        <source>A new version is found.</source>
-        <translation>发现新版本。</translation>
-    </message>
-    <message>
-        <source>kernel downloading...</source>
-        <translation>正在下载内核...</translation>
-    </message>
-    <message>
-        <source>control downloading...</source>
-        <translation>正在下载控制程序...</translation>
-    </message>
-    <message>
-        <source>library downloading...</source>
-        <translation>正在下载库...</translation>
-    </message>
-    <message>
-        <source>software downloading...</source>
-        <translation>正在下载软件...</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>A new version is found.
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>正在下载...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>更新出错</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>正在安装...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>更新完成，请重启</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>已是最新版本。</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>发现新版本。</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>正在下载内核...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>正在下载控制程序...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>正在下载库...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>正在下载软件...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>A new version is found.
  Update firmware?</source>
-        <translation>发现新版本。
+            <translation>发现新版本。
 是否更新固件？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+    </context>
 </TS>

@@ -1,540 +1,795 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Machine Type :</source>
-        <translation>機種：</translation>
-    </message>
-    <message>
-        <source>Software Version :</source>
-        <translation>ソフトウェア：</translation>
-    </message>
-    <message>
-        <source>IP-address :</source>
-        <translation>IPアドレス：</translation>
-    </message>
-    <message>
-        <source>WiFi MAC:</source>
-        <translation>WiFi MAC：</translation>
-    </message>
-    <message>
-        <source>Usage counter :</source>
-        <translation>使用時間：</translation>
-    </message>
-    <message>
-        <source>Memory Remaining:</source>
-        <translation>空き容量：</translation>
-    </message>
-    <message>
-        <source>Serial No :</source>
-        <translation>シリアル番号：</translation>
-    </message>
-    <message>
-        <source>Website:</source>
-        <translation>ウェブサイト：</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>メール：</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-    <message>
-        <source>2/2</source>
-        <translation>2/2</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>ネットワークなし</translation>
-    </message>
-    <message>
-        <source>Please insert USB Disk !</source>
-        <translation>USBメモリを挿入してください！</translation>
-    </message>
-    <message>
-        <source>export...</source>
-        <translation>エクスポート中...</translation>
-    </message>
-    <message>
-        <source>export success</source>
-        <translation>エクスポート完了</translation>
-    </message>
-    <message>
-        <source>export failed</source>
-        <translation>エクスポート失敗</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>FactorySetting</name>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source> Factory Setting</source>
-        <translation>工場出荷時設定</translation>
-    </message>
-    <message>
-        <source>Delete all data 
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>機種：</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>ソフトウェア：</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IPアドレス：</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>WiFi MAC：</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>使用時間：</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>空き容量：</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>シリアル番号：</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>ウェブサイト：</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>メール：</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>ネットワークなし</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USBメモリを挿入してください！</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>エクスポート中...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>エクスポート完了</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>エクスポート失敗</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>取出</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>押出</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>移動</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>ホーミング</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>加熱準備</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>水平出し</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>準備中です。お待ちください...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>ポイント%1へ移動中、お待ちください...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>完了しました！</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>工場出荷時設定</translation>
+        </message>
+        <message>
+            <source>Delete all data 
  in internal memory.</source>
-        <translation>内部メモリの
+            <translation>内部メモリの
 すべてのデータを削除します。</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Restored to factory setting</source>
-        <translation>工場出荷時の設定に戻しました</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Not every setting could be
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>工場出荷時の設定に戻しました</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
 restored. Please try again.</source>
-        <translation>一部の設定を戻せませんでした。
+            <translation>一部の設定を戻せませんでした。
 もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Restore to factory setting?</source>
-        <translation>工場出荷時の設定に戻しますか？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>This language cannot be loaded.</source>
-        <translation>この言語を読み込めません。</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>プリント</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>制御</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>情報</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-</context>
-<context>
-    <name>Scanner</name>
-    <message>
-        <source>Serial No</source>
-        <translation>シリアル番号</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>スキップ</translation>
-    </message>
-    <message>
-        <source>No ethernet mac found</source>
-        <translation>イーサネットMACなし</translation>
-    </message>
-    <message>
-        <source>The barcode scanner cannot be read.
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>工場出荷時の設定に戻しますか？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>ホームポジションに
+戻って...お待ちください...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>ホーミング完了</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>この言語を読み込めません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>加熱中...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>押出</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>ノズル加熱中...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>予熱完了。
+押出を開始します...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>押出中、約1〜2分
+新しい色が出たらOKを押してください</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度異常です。
+ノズルを確認してください。</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>押出を中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>押出を
+中止しますか？</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>プリント</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>制御</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>情報</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>ホーミングに失敗しました。
+プリンターを確認してください。</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>移動が終わりませんでした。
+プリンターを確認してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z軸オフセット:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>次へ</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>準備中です。お待ちください...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>矢印でプラットフォームを調整し
+ノズルに軽く触れるようにします</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>校正を保存しました。ホームに戻っています...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>校正完了</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>ポイント2へ移動中、
+お待ちください...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>プラットフォーム下の該当ナットを緩め、
+ノズルに触れるまで調整します。</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>ポイント3へ移動中、
+お待ちください...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>予熱</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>中止</translation>
+        </message>
+    </context>
+    <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>スキップ</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>イーサネットMACなし</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
 Tap Skip to go on.</source>
-        <translation>スキャナーを読み取れません。
+            <translation>スキャナーを読み取れません。
 「スキップ」で続行します。</translation>
-    </message>
-    <message>
-        <source>Serial number is empty!</source>
-        <translation>シリアル番号が空です！</translation>
-    </message>
-    <message>
-        <source>Failed to save serial number!</source>
-        <translation>シリアル番号を保存できません！</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>ライト</translation>
-    </message>
-    <message>
-        <source>WIFI</source>
-        <translation>WiFi</translation>
-    </message>
-    <message>
-        <source>FilamentDetect</source>
-        <translation>材料検知</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>ブザー</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>FactoryReset</source>
-        <translation>初期化</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>レベル補正</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>Update</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Checking version 
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>シリアル番号が空です！</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>シリアル番号を保存できません！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>言語</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>ライト</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>材料検知</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>ブザー</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>アップデート</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>初期化</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>レベル補正</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>取出</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>加熱中...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>ノズル加熱中...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>フィラメント取出中
+約1分...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>取出完了</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度異常です。
+ノズルを確認してください。</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>取出を中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>取出を
+中止しますか？</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Checking version 
  information...</source>
-        <translation>バージョン情報を
+            <translation>バージョン情報を
 確認しています...</translation>
-    </message>
-    <message>
-        <source>Poor network, please check
+        </message>
+        <message>
+            <source>Poor network, please check
 the network and try again !</source>
-        <translation>ネットワークが不安定です。
+            <translation>ネットワークが不安定です。
 確認して再試行してください！</translation>
-    </message>
-    <message>
-        <source>Downloading...</source>
-        <translation>ダウンロード中...</translation>
-    </message>
-    <message>
-        <source>Update Error</source>
-        <translation>アップデートエラー</translation>
-    </message>
-    <message>
-        <source>Installing...</source>
-        <translation>インストール中...</translation>
-    </message>
-    <message>
-        <source>update completed,please restart</source>
-        <translation>更新完了、再起動してください</translation>
-    </message>
-    <message>
-        <source>It&apos;s the latest version.</source>
-        <translation>最新バージョンです。</translation>
-    </message>
-    <message>
-        <source>A new version is found.</source>
-        <translation>新バージョンがあります。</translation>
-    </message>
-    <message>
-        <source>kernel downloading...</source>
-        <translation>カーネルをダウンロード中...</translation>
-    </message>
-    <message>
-        <source>control downloading...</source>
-        <translation>制御ファームをダウンロード中...</translation>
-    </message>
-    <message>
-        <source>library downloading...</source>
-        <translation>ライブラリをダウンロード中...</translation>
-    </message>
-    <message>
-        <source>software downloading...</source>
-        <translation>ソフトウェアをダウンロード中...</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>A new version is found.
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>ダウンロード中...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>アップデートエラー</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>インストール中...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>更新完了、再起動してください</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>最新バージョンです。</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>新バージョンがあります。</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>カーネルをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>制御ファームをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>ライブラリをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>ソフトウェアをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>A new version is found.
  Update firmware?</source>
-        <translation>新バージョンがあります。
+            <translation>新バージョンがあります。
 ファームを更新しますか？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+    </context>
 </TS>

@@ -1,540 +1,794 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>Machine Type :</source>
-        <translation>รุ่นเครื่อง:</translation>
-    </message>
-    <message>
-        <source>Software Version :</source>
-        <translation>เวอร์ชันซอฟต์แวร์:</translation>
-    </message>
-    <message>
-        <source>IP-address :</source>
-        <translation>ที่อยู่ IP:</translation>
-    </message>
-    <message>
-        <source>WiFi MAC:</source>
-        <translation>MAC ของ WiFi:</translation>
-    </message>
-    <message>
-        <source>Usage counter :</source>
-        <translation>เวลาใช้งาน:</translation>
-    </message>
-    <message>
-        <source>Memory Remaining:</source>
-        <translation>พื้นที่ว่าง:</translation>
-    </message>
-    <message>
-        <source>Serial No :</source>
-        <translation>หมายเลขเครื่อง:</translation>
-    </message>
-    <message>
-        <source>Website:</source>
-        <translation>เว็บไซต์:</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>อีเมล:</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation>ชั่วโมง</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-    <message>
-        <source>2/2</source>
-        <translation>2/2</translation>
-    </message>
-    <message>
-        <source>No network</source>
-        <translation>ไม่มีเครือข่าย</translation>
-    </message>
-    <message>
-        <source>Please insert USB Disk !</source>
-        <translation>กรุณาเสียบ USB!</translation>
-    </message>
-    <message>
-        <source>export...</source>
-        <translation>กำลังส่งออก...</translation>
-    </message>
-    <message>
-        <source>export success</source>
-        <translation>ส่งออกสำเร็จ</translation>
-    </message>
-    <message>
-        <source>export failed</source>
-        <translation>ส่งออกไม่สำเร็จ</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>FactorySetting</name>
-    <message>
-        <source>Start</source>
-        <translation>เริ่ม</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source> Factory Setting</source>
-        <translation>ค่าจากโรงงาน</translation>
-    </message>
-    <message>
-        <source>Delete all data 
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>รุ่นเครื่อง:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>เวอร์ชันซอฟต์แวร์:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>ที่อยู่ IP:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>MAC ของ WiFi:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>เวลาใช้งาน:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>พื้นที่ว่าง:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>หมายเลขเครื่อง:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>เว็บไซต์:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>อีเมล:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>ชั่วโมง</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>ไม่มีเครือข่าย</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>กรุณาเสียบ USB!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>กำลังส่งออก...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>ส่งออกสำเร็จ</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>ส่งออกไม่สำเร็จ</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>ถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>ป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>เคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>กลับศูนย์</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>อุ่นเครื่อง</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>ปรับระดับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>กำลังปรับตั้งล่วงหน้า โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>กำลังไปยังจุดที่ %1 โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>เสร็จสิ้น!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>เริ่ม</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>ค่าจากโรงงาน</translation>
+        </message>
+        <message>
+            <source>Delete all data 
  in internal memory.</source>
-        <translation>ลบข้อมูลทั้งหมด
+            <translation>ลบข้อมูลทั้งหมด
 ในหน่วยความจำภายใน</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>เสร็จสิ้น</translation>
-    </message>
-    <message>
-        <source>Restored to factory setting</source>
-        <translation>คืนค่าจากโรงงานแล้ว</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>ล้มเหลว</translation>
-    </message>
-    <message>
-        <source>Not every setting could be
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>คืนค่าจากโรงงานแล้ว</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>ล้มเหลว</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
 restored. Please try again.</source>
-        <translation>คืนค่าได้ไม่ครบ
+            <translation>คืนค่าได้ไม่ครบ
 กรุณาลองอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>ยืนยัน</translation>
-    </message>
-    <message>
-        <source>Restore to factory setting?</source>
-        <translation>คืนค่าจากโรงงานหรือไม่?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>ใช่</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>ไม่</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>This language cannot be loaded.</source>
-        <translation>ไม่สามารถโหลดภาษานี้ได้</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>พิมพ์</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>ควบคุม</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>ตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>ข้อมูล</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-</context>
-<context>
-    <name>Scanner</name>
-    <message>
-        <source>Serial No</source>
-        <translation>หมายเลขเครื่อง</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>ข้าม</translation>
-    </message>
-    <message>
-        <source>No ethernet mac found</source>
-        <translation>ไม่พบ MAC อีเธอร์เน็ต</translation>
-    </message>
-    <message>
-        <source>The barcode scanner cannot be read.
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>ยืนยัน</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>คืนค่าจากโรงงานหรือไม่?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>ไม่</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>กำลังกลับศูนย์ โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>กลับศูนย์เสร็จแล้ว</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>ไม่สามารถโหลดภาษานี้ได้</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>ป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>กำลังทำความร้อนหัวฉีด...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>อุ่นเครื่องเสร็จแล้ว
+เริ่มป้อนเส้น...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>กำลังป้อนเส้น ประมาณ 1-2 นาที
+กดตกลงเมื่อสีใหม่ออกมา</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>อุณหภูมิผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>ยกเลิกการป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>ต้องการ
+ยกเลิกการป้อนเส้นหรือไม่?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>พิมพ์</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>ควบคุม</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>ตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>ข้อมูล</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>กลับศูนย์ไม่สำเร็จ
+โปรดตรวจสอบเครื่องพิมพ์</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>การเคลื่อนที่ไม่เสร็จสิ้น
+โปรดตรวจสอบเครื่องพิมพ์</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>ชดเชยแกน Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>ถัดไป</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>กำลังปรับตั้งล่วงหน้า โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>กดลูกศรเพื่อปรับแท่นพิมพ์
+ให้แตะหัวฉีดพอดี</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>บันทึกการปรับเทียบแล้ว กำลังกลับศูนย์...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>ปรับเทียบเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>กำลังไปยังจุดที่ 2
+โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>คลายน็อตใต้แท่นพิมพ์ที่ตรงกัน
+จนแตะหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>กำลังไปยังจุดที่ 3
+โปรดรอสักครู่...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>เริ่ม</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>อุ่น</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>หมายเลขเครื่อง</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>ข้าม</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>ไม่พบ MAC อีเธอร์เน็ต</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
 Tap Skip to go on.</source>
-        <translation>อ่านเครื่องสแกนไม่ได้
+            <translation>อ่านเครื่องสแกนไม่ได้
 แตะ ข้าม เพื่อดำเนินการต่อ</translation>
-    </message>
-    <message>
-        <source>Serial number is empty!</source>
-        <translation>หมายเลขเครื่องว่างเปล่า!</translation>
-    </message>
-    <message>
-        <source>Failed to save serial number!</source>
-        <translation>บันทึกหมายเลขเครื่องไม่สำเร็จ!</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>ภาษา</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>ไฟ</translation>
-    </message>
-    <message>
-        <source>WIFI</source>
-        <translation>WiFi</translation>
-    </message>
-    <message>
-        <source>FilamentDetect</source>
-        <translation>ตรวจเส้นใย</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>เสียงเตือน</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>อัปเดต</translation>
-    </message>
-    <message>
-        <source>FactoryReset</source>
-        <translation>รีเซ็ตโรงงาน</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>ปรับเทียบ</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>Update</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>Checking version 
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>หมายเลขเครื่องว่างเปล่า!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>บันทึกหมายเลขเครื่องไม่สำเร็จ!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>ภาษา</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>ไฟ</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>ตรวจเส้นใย</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>เสียงเตือน</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>อัปเดต</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>รีเซ็ตโรงงาน</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>ปรับเทียบ</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>ถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>กำลังทำความร้อนหัวฉีด...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>กำลังถอนเส้นพลาสติก
+ประมาณ 1 นาที...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>ถอนเส้นเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>อุณหภูมิผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>ยกเลิกการถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>ต้องการ
+ยกเลิกการถอนเส้นหรือไม่?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Checking version 
  information...</source>
-        <translation>กำลังตรวจสอบ
+            <translation>กำลังตรวจสอบ
 ข้อมูลเวอร์ชัน...</translation>
-    </message>
-    <message>
-        <source>Poor network, please check
+        </message>
+        <message>
+            <source>Poor network, please check
 the network and try again !</source>
-        <translation>เครือข่ายไม่ดี โปรดตรวจสอบ
+            <translation>เครือข่ายไม่ดี โปรดตรวจสอบ
 เครือข่ายแล้วลองอีกครั้ง!</translation>
-    </message>
-    <message>
-        <source>Downloading...</source>
-        <translation>กำลังดาวน์โหลด...</translation>
-    </message>
-    <message>
-        <source>Update Error</source>
-        <translation>อัปเดตผิดพลาด</translation>
-    </message>
-    <message>
-        <source>Installing...</source>
-        <translation>กำลังติดตั้ง...</translation>
-    </message>
-    <message>
-        <source>update completed,please restart</source>
-        <translation>อัปเดตเสร็จแล้ว โปรดรีสตาร์ท</translation>
-    </message>
-    <message>
-        <source>It&apos;s the latest version.</source>
-        <translation>เป็นเวอร์ชันล่าสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>A new version is found.</source>
-        <translation>พบเวอร์ชันใหม่</translation>
-    </message>
-    <message>
-        <source>kernel downloading...</source>
-        <translation>กำลังดาวน์โหลดเคอร์เนล...</translation>
-    </message>
-    <message>
-        <source>control downloading...</source>
-        <translation>กำลังดาวน์โหลดส่วนควบคุม...</translation>
-    </message>
-    <message>
-        <source>library downloading...</source>
-        <translation>กำลังดาวน์โหลดไลบรารี...</translation>
-    </message>
-    <message>
-        <source>software downloading...</source>
-        <translation>กำลังดาวน์โหลดซอฟต์แวร์...</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>ยืนยัน</translation>
-    </message>
-    <message>
-        <source>A new version is found.
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>กำลังดาวน์โหลด...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>อัปเดตผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>กำลังติดตั้ง...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>อัปเดตเสร็จแล้ว โปรดรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>เป็นเวอร์ชันล่าสุดแล้ว</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>พบเวอร์ชันใหม่</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>กำลังดาวน์โหลดเคอร์เนล...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>กำลังดาวน์โหลดส่วนควบคุม...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>กำลังดาวน์โหลดไลบรารี...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>กำลังดาวน์โหลดซอฟต์แวร์...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>ยืนยัน</translation>
+        </message>
+        <message>
+            <source>A new version is found.
  Update firmware?</source>
-        <translation>พบเวอร์ชันใหม่
+            <translation>พบเวอร์ชันใหม่
 อัปเดตเฟิร์มแวร์ไหม?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>ใช่</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>ไม่</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>ไม่</translation>
+        </message>
+    </context>
 </TS>

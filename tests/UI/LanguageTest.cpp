@@ -17,7 +17,7 @@
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
-#include "UI/StartupErrors.h"
+#include "serial/StartupErrors.h"
 #include "tests/UI/SettingsRig.h"
 
 namespace {

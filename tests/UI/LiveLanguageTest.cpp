@@ -13,12 +13,19 @@
 
 #include "UI/About.h"
 #include "UI/Control.h"
+#include "UI/ExtruderCalibration.h"
 #include "UI/FactorySetting.h"
+#include "UI/Home.h"
 #include "UI/Language.h"
+#include "UI/LoadFilament.h"
 #include "UI/MainWindow.h"
+#include "UI/Manual.h"
+#include "UI/PlatformLevel.h"
+#include "UI/Preheat.h"
 #include "UI/Scanner.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
+#include "UI/UnloadFilament.h"
 #include "UI/Update.h"
 #include "tests/UI/SettingsRig.h"
 #include "tools/Paths.h"
@@ -36,6 +43,26 @@ Texts textsOf(QWidget* page) {
         if (text.isValid() && !w->objectName().isEmpty()) texts[w->objectName()] = text.toString();
     }
     return texts;
+}
+
+// The widgets whose English text the current catalogue translates, under the page's context or
+// the maintenance pages' shared one.
+QStringList translatedWidgets(const char* context, const Texts& english) {
+    QStringList names;
+    for (const auto& [name, text] : english) {
+        if (text.isEmpty()) continue;
+        const QByteArray source = text.toUtf8();
+        for (const char* c : {context, "Maintenance"})
+            if (QCoreApplication::translate(c, source.constData()) != text) names << name;
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+Texts only(const Texts& texts, const QStringList& names) {
+    Texts kept;
+    for (const QString& name : names) kept[name] = texts.count(name) ? texts.at(name) : QString();
+    return kept;
 }
 
 struct PageKind {
@@ -57,6 +84,13 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
         {"Scanner", [] { return new Scanner(QString::fromStdString(paths::scannerInput())); }},
         {"Control", [] { return new Control(nullptr); }},
         {"Update", [] { return new Update(false, nullptr); }},
+        {"Manual", [] { return new Manual(nullptr); }},
+        {"Preheat", [] { return new Preheat(nullptr); }},
+        {"Home", [] { return new Home(nullptr); }},
+        {"PlatformLevel", [] { return new PlatformLevel(nullptr); }},
+        {"LoadFilament", [] { return new LoadFilament(nullptr); }},
+        {"UnloadFilament", [] { return new UnloadFilament(nullptr); }},
+        {"ExtruderCalibration", [] { return new ExtruderCalibration(nullptr); }},
     };
     std::vector<std::pair<const PageKind*, QWidget*>> open;
     for (const PageKind& kind : kinds) {
@@ -74,12 +108,18 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
 
     for (const auto& [kind, page] : open) {
         SCOPED_TRACE(kind->name);
+        // The texts the catalogues translate; values the page measures (positions, temperatures)
+        // are left out, as they move on their own.
+        const QStringList translatable = translatedWidgets(kind->name, english[kind]);
+        EXPECT_FALSE(translatable.isEmpty()) << "nothing was translated";
         std::unique_ptr<QWidget> fresh(kind->build());
         fresh->show();
+        const auto same = [&] {
+            return only(textsOf(page), translatable) == only(textsOf(fresh.get()), translatable);
+        };
         // Values a refresher fills in arrive within its period on both.
-        settingstest::waitFor([&] { return textsOf(page) == textsOf(fresh.get()); }, std::chrono::seconds(5));
-        EXPECT_EQ(textsOf(page), textsOf(fresh.get()));
-        EXPECT_NE(textsOf(page), english[kind]) << "nothing was translated";
+        settingstest::waitFor(same, std::chrono::seconds(5));
+        EXPECT_EQ(only(textsOf(page), translatable), only(textsOf(fresh.get()), translatable));
     }
     EXPECT_EQ(MainWindow::instMainWindow->findChild<QToolButton*>("showTool")->text(),
               QCoreApplication::translate("MainWindow", "Settings"));

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "Config/Config.h"
+#include "UI/ExtruderCalibration.h"
 #include "UI/FactorySetting.h"
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
@@ -99,6 +100,15 @@ TEST_F(SettingTest, EachOpenerOpensItsPageOnceAboveTheSettingsPage) {
     tap(page, "showFactorySetting");
     EXPECT_EQ(FactorySetting::instFactorySetting, reset);
     EXPECT_EQ(reset->pos(), QPoint(0, 40));
+
+    rig.window->bltouchDetected = true;
+    delete page;
+    page = open();
+    tap(page, "showExtruderCalibration");
+    ExtruderCalibration* probing = ExtruderCalibration::instExtruderCalibration;
+    ASSERT_NE(probing, nullptr);
+    tap(page, "showExtruderCalibration");
+    EXPECT_EQ(ExtruderCalibration::instExtruderCalibration, probing);
 
     tap(page, "showUpgrade");
     Update* updatePage = Update::instUpdate;
