@@ -59,6 +59,15 @@ void setButtonIcon(QToolButton* button, const QString& name);
 // The style of a page's 16-px text button: "border: 0px;color:#222222;font:16px", red when pressed.
 QString textButtonStyle(bool pressed);
 
+// Opens a page of kind P (new P(args...)) unless instance says one is open, records it there and
+// shows it; the opener stays open beneath it.
+template <typename P, typename... Args>
+void openOnce(P*& instance, Args... args) {
+    if (instance) return;
+    instance = new P(args...);
+    instance->show();
+}
+
 // Runs retranslate on the GUI thread each time the page is told the language changed
 // (QEvent::LanguageChange, which Qt sends to every top-level widget when a catalogue is loaded
 // into the installed translator), for as long as the page lives.

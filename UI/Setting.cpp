@@ -24,14 +24,6 @@ void paintSwitch(QToolButton* button, bool on, const QString& onIcon, const QStr
     button->setStyleSheet(page::textButtonStyle(on));
 }
 
-// Opens a page only while none of its kind is open; the settings page stays beneath it.
-template <typename P, typename... Args>
-void openOnce(P*& instance, Args... args) {
-    if (instance) return;
-    instance = new P(args...);
-    instance->show();
-}
-
 }  // namespace
 
 Setting::Setting(QWidget* parent)
@@ -113,7 +105,7 @@ void Setting::on_showFilamentDetect_clicked() {
 }
 
 void Setting::on_showLanguage_clicked() {
-    openOnce(Language::instLanguage, nullptr);
+    page::openOnce(Language::instLanguage, nullptr);
 }
 
 // The Wi-Fi page is not built yet: its button opens nothing.
@@ -121,15 +113,15 @@ void Setting::on_showWifi_clicked() {}
 
 // A firmware found is installed only after the user's answer on the page.
 void Setting::on_showUpgrade_clicked() {
-    openOnce(Update::instUpdate, false, nullptr);
+    page::openOnce(Update::instUpdate, false, nullptr);
 }
 
 void Setting::on_showFactorySetting_clicked() {
-    openOnce(FactorySetting::instFactorySetting, nullptr);
+    page::openOnce(FactorySetting::instFactorySetting, nullptr);
 }
 
 void Setting::on_showExtruderCalibration_clicked() {
-    openOnce(ExtruderCalibration::instExtruderCalibration, nullptr);
+    page::openOnce(ExtruderCalibration::instExtruderCalibration, nullptr);
 }
 
 void Setting::on_back_clicked() {
