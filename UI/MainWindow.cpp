@@ -89,11 +89,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     slicerServer = new myServer;
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
+    connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
     artMachine();
 }
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
+    // Their threads emit this window's signals.
+    stopUsbMonitor();
     delete ui;
 }
 
@@ -112,6 +115,7 @@ void MainWindow::artMachine() {
     LOG_CRITICAL();
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     statusTimer->start(kStatusPeriodMs);
+    usbEthMonitorInit();
 }
 
 void MainWindow::cancelUpdateStatus() {

@@ -22,8 +22,8 @@ namespace shelltest {
 // The one QApplication of the test process (offscreen, 480 x 272 as ctest sets it up).
 QApplication& app();
 
-// Log folder, the interface font and a configuration with the start-up tune off (its 4 s wait
-// would only slow the tests down).
+// Log folder, the interface font, a configuration with the start-up tune off (its 4 s wait
+// would only slow the tests down) and fake disk tools that list no disk.
 void prepareRoot(const testsupport::TempRoot& root);
 
 // Taps the button named buttonName of the first visible top-level widget of class className as
