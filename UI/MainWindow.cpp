@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
     connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
-    artMachine();
+    startMachineSide();
 }
 
 MainWindow::~MainWindow() {
@@ -117,6 +117,7 @@ void MainWindow::artMachine() {
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     statusTimer->start(kStatusPeriodMs);
     usbEthMonitorInit();
+    startOffers();
 }
 
 void MainWindow::cancelUpdateStatus() {

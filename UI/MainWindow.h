@@ -98,6 +98,10 @@ public slots:
 
 private slots:
     void updateStatus();
+    // The start-up offers (UI/StartupOffers.cpp).
+    void startScan();
+    void checkBLtouch();
+    void powerOffResumePrint();
 
     void on_showBuild_pressed();
     void on_showBuild_released();
@@ -122,6 +126,10 @@ private:
     void trackAddress();
     void showUsbIcon();
     void stopUsbMonitor();
+    void startMachineSide();
+    void startOffers();
+    void resumeInterruptedPrint(const QString& fileName);
+    void dropInterruptedPrint();
 
     Ui::MainWindow* ui;
     QMutex temperatureMutex;
