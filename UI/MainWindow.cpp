@@ -23,6 +23,7 @@
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/Build.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/Manual.h"
@@ -247,6 +248,7 @@ void MainWindow::refreshTemperatures() {
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
     platformTargetTemp = t.platformTarget;
+    ++temperatureRefreshes;
 }
 
 void MainWindow::refreshEndstopText() {
@@ -363,6 +365,12 @@ void MainWindow::on_showBuild_pressed() {
 void MainWindow::on_showBuild_released() {
     pressTab(ui->showBuild, "Build", false);
     update();
+}
+
+void MainWindow::on_showBuild_clicked() {
+    if (Build::instBuild) return;
+    Build::instBuild = new Build(nullptr);
+    Build::instBuild->show();
 }
 
 void MainWindow::on_showControl_pressed() {

@@ -53,6 +53,9 @@ public:
     int getTargetExtruderTemp();
     int getCurrentPlatformTemp();
     int getTargetPlatformTemp();
+    // How many temperature readings have been published; a page that set a heater trusts the
+    // targets only from a reading published after that.
+    unsigned temperatureRefreshCount() const { return temperatureRefreshes; }
     bool getNetworkConnectedStatus();
     QString getWlanIpAddress();
     QString getEndstopText();
@@ -105,6 +108,7 @@ private slots:
 
     void on_showBuild_pressed();
     void on_showBuild_released();
+    void on_showBuild_clicked();
     void on_showControl_pressed();
     void on_showControl_released();
     void on_showControl_clicked();
@@ -151,4 +155,5 @@ private:
     int platformTargetTemp = 0;
     int nozzleTemp = 0;
     int nozzleTargetTemp = 0;
+    std::atomic<unsigned> temperatureRefreshes{0};
 };
