@@ -30,7 +30,8 @@ namespace {
 constexpr int kTiles = 4;
 constexpr int kLongPressMs = 500;
 constexpr int kRemovalCloseMs = 200;
-const QSize kTileIcon(100, 130);
+// Room for the name under the picture in the 140-pixel tile.
+const QSize kTileIcon(100, 110);
 const char* const kNormalStyle =
     "QToolButton{border:0px;color:#222222;border-radius:20px;padding-top:5px;font:16px}"
     "QToolButton:pressed{border: 0px;color:#3993FA}";

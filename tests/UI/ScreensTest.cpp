@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QBuffer>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -20,6 +21,10 @@
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
 #include "UI/About.h"
+#include "UI/Build.h"
+#include "UI/BuildFileManage.h"
+#include "UI/BuildPrint.h"
+#include "UI/ShowTFCard.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
@@ -27,6 +32,7 @@
 #include "UI/StartupErrors.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
+#include "tests/support/GxFile.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
@@ -137,6 +143,50 @@ TEST_F(Screens, PagesOfTheTabs) {
     savePage("control", Control::instControl);
     savePage("settings", Setting::instSetting);
     savePage("info", About::instAbout);
+}
+
+// A picture for ".gx" files: a grey part on a dark ground.
+std::string partPicture() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(QColor("#2B2F33"));
+    QPainter painter(&image);
+    painter.setBrush(QColor("#C5CAD0"));
+    painter.drawRoundedRect(50, 60, 100, 90, 12, 12);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+TEST_F(Screens, PagesOfThePrintRoad) {
+    testsupport::GxFile gx;
+    gx.image1 = partPicture();
+    gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
+    gx.timeUsed = 3725;
+    gx.materialUsed = 7000;
+    gx.layerHeight = 200;
+    gx.speed = 60;
+    root.write("/data/bracket.gx", testsupport::gxBytes(gx));
+    root.write("/data/calibration_cube_with_a_long_name.gcode", "M104 S210\nG28\n");
+    root.write("/data/first_layer.gcode", "M104 S210\nG28\n");
+    root.mkdirs("/data/models");
+    root.mkdirs("/media");
+
+    savePage("build_no_usb", Build::instBuild);
+    window->usbMounted = true;
+    savePage("build", Build::instBuild);
+
+    auto* browser = new ShowTFCard(FromMemory);
+    browser->show();
+    saveScreen("browser", browser);
+    EXPECT_THAT(overflowingTexts(browser), IsEmpty());
+    delete browser;
+
+    saveDialog("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+    saveDialog("file_page_gcode", new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
+    saveDialog("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
 }
 
 TEST_F(Screens, StartupMessages) {
