@@ -1,9 +1,11 @@
 #include "tests/UI/PrintRoadRig.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -33,7 +35,6 @@ std::string move(int i) {
 }  // namespace
 
 Rig::Rig(RigOptions options) {
-    shelltest::app();
     shelltest::prepareRoot(root);
     root.mkdirs("/data");
     root.mkdirs("/media");
@@ -43,10 +44,11 @@ Rig::Rig(RigOptions options) {
     sim.nozzle = options.nozzle;
     sim.bed = options.bed;
     board = std::make_unique<testsupport::Simulator>(root, sim);
-    SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
 }
 
 void Rig::startWindow() {
+    shelltest::app();
+    SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();
     window->show();
     // The start-up's probe check is over before a test taps anything.
@@ -138,6 +140,29 @@ bool Rig::waitForCommand(const std::string& command, std::chrono::milliseconds t
             return std::find(seen.begin(), seen.end(), command) != seen.end();
         },
         timeout);
+}
+
+AnswerWhenShown::AnswerWhenShown(const char* className, const char* buttonName) : timer_(new QTimer) {
+    QObject::connect(timer_, &QTimer::timeout, [this, className, buttonName] {
+        QWidget* dialog = Rig::shown(className);
+        if (!dialog) {
+            shownSince_ = -1;
+            return;
+        }
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (shownSince_ < 0) shownSince_ = now;
+        if (now - shownSince_ < 150) return;
+        if (auto* button = dialog->findChild<QToolButton*>(buttonName)) {
+            ++taps_;
+            shownSince_ = now;
+            button->click();
+        }
+    });
+    timer_->start(20);
+}
+
+AnswerWhenShown::~AnswerWhenShown() {
+    delete timer_;
 }
 
 std::string movesFile(int n) {

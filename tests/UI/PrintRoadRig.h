@@ -13,6 +13,7 @@
 #include "tests/support/TempRoot.h"
 
 class MainWindow;
+class QTimer;
 class QWidget;
 
 namespace printroad {
@@ -51,11 +52,27 @@ public:
     // Waits until the board received a frame equal to command after frame from.
     bool waitForCommand(const std::string& command, std::chrono::milliseconds timeout, size_t from = 0) const;
 
+    // The application, the link and the main window; before it nothing of Qt exists, so a test
+    // may fork first.
     void startWindow();
 
     testsupport::TempRoot root;
     std::unique_ptr<testsupport::Simulator> board;
     std::unique_ptr<MainWindow> window;
+};
+
+// Taps the named button of a dialog of that class once it has been shown for longer than the tap
+// guard's window, again until the dialog has gone; for dialogs that a step runs modally.
+class AnswerWhenShown {
+public:
+    AnswerWhenShown(const char* className, const char* buttonName);
+    ~AnswerWhenShown();
+    int taps() const { return taps_; }
+
+private:
+    QTimer* timer_;
+    int taps_ = 0;
+    qint64 shownSince_ = -1;
 };
 
 // A print file of n short moves after its heater line (nozzle 200, no platform target), its Z

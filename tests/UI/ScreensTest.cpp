@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QBuffer>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -24,10 +24,10 @@
 #include "UI/Build.h"
 #include "UI/BuildFileManage.h"
 #include "UI/BuildPrint.h"
-#include "UI/ShowTFCard.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
+#include "UI/ShowTFCard.h"
 #include "UI/Startup.h"
 #include "UI/StartupErrors.h"
 #include "serial/SerialObject.h"
@@ -185,7 +185,8 @@ TEST_F(Screens, PagesOfThePrintRoad) {
     delete browser;
 
     saveDialog("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
-    saveDialog("file_page_gcode", new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
+    saveDialog("file_page_gcode",
+               new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
     saveDialog("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
 }
 
