@@ -28,15 +28,17 @@ for f in enable period duty_cycle; do : >"$pwm/pwm1/$f"; done
 fakebin=$root/fakebin
 mkdir -p "$fakebin" "$root/sbin"
 fake() {  # fake PATH-NAME OUTPUT
+  rm -f "$1"  # never write through a link left by an earlier run
   printf '#!/bin/bash\nprintf "%%s" %q\nexit 0\n' "$2" >"$1"
   chmod 755 "$1"
 }
-for tool in mount umount ifconfig wpa_supplicant wpa_cli hostapd udhcpc udhcpd killall ping reboot; do
+for tool in mount umount ping reboot; do
   fake "$fakebin/$tool" ""
 done
 fake "$fakebin/fdisk" $'Disk /dev/sda: 7.5 GiB\n/dev/sda1 * 2048 15728639 15726592 7.5G c W95 FAT32 (LBA)\n'
 fake "$fakebin/df" $'Filesystem 1K-blocks Used Available Use% Mounted on\n/dev/sda1 7861248 1024 7860224 1% /media\n'
-fake "$root/sbin/iwlist" ""
+# The wireless tools: a simulated world of networks in reach (tests/support/fakewifi/README.md).
+"$build_dir/tests/support/fakewifi/fake-wifi-tool" --install "$root" "$fakebin"
 export PATH=$fakebin:$PATH
 
 # The motion board's programming tool and firmware, as an installed control package holds them.
