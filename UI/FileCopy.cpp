@@ -83,6 +83,7 @@ public:
             abandoned = !complete;
             changed.notify_one();
         }
+        if (!thread.joinable()) return QString();
         thread.join();
         return complete && ok ? hex(digest) : QString();
     }
