@@ -74,10 +74,6 @@ QPixmap BuildFileManage::getPixmap(QString path, int width, int height) {
     return readThumbnail(path, width, height);
 }
 
-QString BuildFileManage::getMd5(QString path) {
-    return FileCopy::md5(path);
-}
-
 void BuildFileManage::copyButtonShow() {
     isOnUsb = paths::isUnder(filePath.toStdString(), paths::mediaDir());
 }

@@ -24,7 +24,6 @@ public:
 
     // The picture of a ".gx" file scaled into width x height; null when it has none.
     static QPixmap getPixmap(QString path, int width, int height);
-    static QString getMd5(QString path);
     void oneButtonDialogShow(QString text);
 
 signals:

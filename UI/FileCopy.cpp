@@ -61,21 +61,24 @@ QString hex(QCryptographicHash& hash) {
 
 }  // namespace
 
-// Reads the copy back and hashes it on a thread of its own, a little behind the writer, so that
-// checking the copy costs hardly more time than making it.
-class FileCopy::Verifier {
+// Hashes a file that a copy is reading or writing, on a thread of its own and a little behind the
+// copy, so that both digests are ready soon after the last block; the bytes it reads were just
+// read or written, so they still lie in memory.
+class FileCopy::Follower {
 public:
-    explicit Verifier(const std::string& dst) : path(dst) {}
+    explicit Follower(const std::string& file) : path(file) {}
 
     void start() {
         thread = std::thread([this] { run(); });
     }
-    void written(qint64 bytes) {
+    // The copy has come this far.
+    void reached(qint64 bytes) {
         std::lock_guard<std::mutex> lock(mutex);
         available = bytes;
         changed.notify_one();
     }
-    // The copy's digest, empty when it could not be read back or the writer gave up.
+    // The file's digest up to where the copy came; empty when it could not be read or the copy
+    // gave up.
     QString finish(bool complete) {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -87,7 +90,6 @@ public:
         thread.join();
         return complete && ok ? hex(digest) : QString();
     }
-    QCryptographicHash source{QCryptographicHash::Md5};
 
 private:
     void run() {
@@ -113,7 +115,7 @@ private:
                 hashed += chunk.size();
             }
         }
-        // Whatever the file holds beyond what was written belongs to the comparison too.
+        // Whatever the file holds beyond what the copy saw belongs to the comparison too.
         while (ok) {
             const QByteArray chunk = file.read(kHashChunk);
             if (chunk.isEmpty()) break;
@@ -148,10 +150,10 @@ bool FileCopy::cancelled() const {
 }
 
 int FileCopy::copy(const std::string& src, const std::string& dst) {
-    return copyBlocks(src, dst, nullptr);
+    return copyBlocks(src, dst, nullptr, nullptr);
 }
 
-int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Verifier* verifier) {
+int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower* source, Follower* copy) {
     const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         LOG_CRITICAL() << "open sourse file error.";
@@ -163,7 +165,8 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Verifie
         ::close(in);
         return CannotOpen;
     }
-    if (verifier) verifier->start();
+    if (source) source->start();
+    if (copy) copy->start();
     int result = Copied;
     off_t written = 0, flushedUpTo = 0;
     char buffer[kBlockSize];
@@ -185,10 +188,8 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Verifie
             break;
         }
         written += n;
-        if (verifier) {
-            verifier->source.addData(buffer, static_cast<int>(n));
-            verifier->written(written);
-        }
+        if (source) source->reached(written);
+        if (copy) copy->reached(written);
         if (written - flushedUpTo >= kWritebackStep) {
             ::sync_file_range(out, flushedUpTo, written - flushedUpTo, SYNC_FILE_RANGE_WRITE);
             flushedUpTo = written;
@@ -211,25 +212,17 @@ int FileCopy::copyAndVerify(const std::string& src, const std::string& dst, int 
     for (int attempt = 0; attempt < attempts; ++attempt) {
         LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(dst) + '"';
         ::unlink(dst.c_str());
-        Verifier verifier(dst);
-        result = copyBlocks(src, dst, &verifier);
-        const QString copyDigest = verifier.finish(result == Copied);
+        Follower source(src), copy(dst);
+        result = copyBlocks(src, dst, &source, &copy);
+        const QString sourceDigest = source.finish(result == Copied);
+        const QString copyDigest = copy.finish(result == Copied);
         if (result != Copied) break;
-        const QString sourceDigest = hex(verifier.source);
         LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
         LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
-        // An unreadable copy has no digest and matches nothing.
+        // A file that could not be read has no digest and matches nothing.
         if (!copyDigest.isEmpty() && copyDigest == sourceDigest) return Copied;
         result = Mismatch;
     }
     ::unlink(dst.c_str());
     return result;
-}
-
-QString FileCopy::md5(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    if (!hash.addData(&file)) return QString();
-    return hex(hash);
 }

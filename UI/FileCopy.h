@@ -22,7 +22,7 @@ public:
     int copy(const std::string& src, const std::string& dst);
 
     // The copy before printing a USB file: up to attempts copies, each into a fresh dst, until the
-    // MD5 digest of the bytes read from src equals that of dst as read back. A failed attempt's
+    // MD5 digests of src and dst, both read back as the copy goes, are equal. A failed attempt's
     // dst is removed; so is dst after a cancel.
     int copyAndVerify(const std::string& src, const std::string& dst, int attempts);
 
@@ -32,12 +32,9 @@ public:
     void reset();
     bool cancelled() const;
 
-    // The MD5 digest of the file as 32 lower-case hexadecimal digits; empty when it cannot be read.
-    static QString md5(const QString& path);
-
 private:
-    class Verifier;
-    int copyBlocks(const std::string& src, const std::string& dst, Verifier* verifier);
+    class Follower;
+    int copyBlocks(const std::string& src, const std::string& dst, Follower* source, Follower* copy);
 
     mutable std::mutex copyMutex;
     bool cancelCopyFile = false;

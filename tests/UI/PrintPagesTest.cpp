@@ -176,7 +176,8 @@ TEST_F(Pages, AUsbFileThatCannotBeReadIsNotPrinted) {
     ASSERT_TRUE(Rig::waitFor(
         [] {
             return OneButtonDialog::instOneButtonDialog &&
-                   OneButtonDialog::instOneButtonDialog->findChild<QLabel*>("label")->text() == "Please retry";
+                   OneButtonDialog::instOneButtonDialog->findChild<QLabel*>("label")->text() ==
+                       "Please retry";
         },
         seconds(10)));
     EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
@@ -255,8 +256,6 @@ TEST_F(Copy, ACheckedCopyIsTheSourcesBytes) {
     root.write("/data/a.gcode", std::string(1 << 20, 'x'));
     EXPECT_EQ(copy.copyAndVerify(path("/media/a.gcode"), path("/data/a.gcode"), 3), FileCopy::Copied);
     EXPECT_EQ(root.read("/data/a.gcode"), bytes);
-    EXPECT_EQ(FileCopy::md5(QString::fromStdString(path("/data/a.gcode"))),
-              FileCopy::md5(QString::fromStdString(path("/media/a.gcode"))));
     // An empty file copies too.
     root.write("/media/empty.gcode", "");
     EXPECT_EQ(copy.copyAndVerify(path("/media/empty.gcode"), path("/data/empty.gcode"), 3), FileCopy::Copied);
@@ -266,8 +265,10 @@ TEST_F(Copy, ACheckedCopyIsTheSourcesBytes) {
 TEST_F(Copy, FailedAndCancelledCopiesNeverCountAsDoneAndLeaveNoFile) {
     root.mkdirs("/data");
     root.mkdirs("/media/folder.gcode");
-    EXPECT_EQ(copy.copyAndVerify(path("/media/missing.gcode"), path("/data/m.gcode"), 3), FileCopy::CannotOpen);
-    EXPECT_EQ(copy.copyAndVerify(path("/media/folder.gcode"), path("/data/f.gcode"), 3), FileCopy::SourceUnreadable);
+    EXPECT_EQ(copy.copyAndVerify(path("/media/missing.gcode"), path("/data/m.gcode"), 3),
+              FileCopy::CannotOpen);
+    EXPECT_EQ(copy.copyAndVerify(path("/media/folder.gcode"), path("/data/f.gcode"), 3),
+              FileCopy::SourceUnreadable);
     EXPECT_FALSE(root.exists("/data/f.gcode"));
     root.write("/media/a.gcode", std::string(100000, 'a'));
     copy.cancel();
@@ -275,8 +276,6 @@ TEST_F(Copy, FailedAndCancelledCopiesNeverCountAsDoneAndLeaveNoFile) {
     EXPECT_FALSE(root.exists("/data/a.gcode"));
     copy.reset();
     EXPECT_EQ(copy.copy(path("/media/a.gcode"), path("/data/missing/a.gcode")), FileCopy::CannotOpen);
-    // Unreadable files have no digest to match.
-    EXPECT_EQ(FileCopy::md5(QString::fromStdString(path("/media/missing.gcode"))), "");
 }
 
 }  // namespace

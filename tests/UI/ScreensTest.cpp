@@ -190,16 +190,22 @@ TEST_F(Screens, PagesOfThePrintRoad) {
     saveDialog("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
 
     // Thai and Arabic have no glyphs in the stand-in font, so their widths cannot be judged here.
-    for (const char* language : {"chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+    for (const char* language :
+         {"chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
         getConfigFile()->configFile()->setPrinterLanguage(language);
         initTranslator();
         const QString suffix = QString("_") + language;
         savePage("build" + suffix, Build::instBuild);
         saveDialog("file_page_gx" + suffix,
                    new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
-        saveDialog("print_page" + suffix, new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
-        saveDialog("print_notice" + suffix,
-                   new OneButtonDialog("", QCoreApplication::translate("BuildPrint", "Print failed.\nPlease check the file\nand the printer."), ""));
+        saveDialog("print_page" + suffix,
+                   new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveDialog(
+            "print_notice" + suffix,
+            new OneButtonDialog("",
+                                QCoreApplication::translate(
+                                    "BuildPrint", "Print failed.\nPlease check the file\nand the printer."),
+                                ""));
         saveDialog("copy_waiting" + suffix,
                    new NoButtonDialog(QCoreApplication::translate("BuildFileManage", "Copy File"),
                                       QCoreApplication::translate("BuildFileManage", "Waiting...")));
