@@ -14,6 +14,7 @@
 #include "Execute/OneTimesClicked.h"
 #include "Resource/Look.h"
 #include "UI/BuildPrint.h"
+#include "UI/DeleteQuestion.h"
 #include "UI/MainWindow.h"
 #include "UI/ShowTFCard.h"
 #include "UI/Thumbnail.h"
@@ -131,12 +132,9 @@ void BuildFileManage::oneButtonDialogShow(QString text) {
 void BuildFileManage::on_deleteFile_clicked() {
     QPointer<BuildFileManage> alive(this);
     if (!passTapGuard() || !alive) return;
-    auto* question = new TwoButtonDialog(tr("Are you sure to delete"),
-                                         tr("Are you sure\n to delete the file?"), tr("OK"), tr("Cancel"));
-    TwoButtonDialog::instTwoButtonDialog = question;
-    const int answer = question->exec();
+    const bool yes = askToDelete();
     if (!alive) return;
-    if (answer == 1) {
+    if (yes) {
         if (QFileInfo::exists(filePath)) {
             LOG_DEBUG() << "remove file: " << quoted(filePath);
             QFile::remove(filePath);

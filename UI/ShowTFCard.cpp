@@ -15,6 +15,7 @@
 #include "Dialog/TwoButtonDialog.h"
 #include "Resource/Look.h"
 #include "UI/BuildFileManage.h"
+#include "UI/DeleteQuestion.h"
 #include "UI/MainWindow.h"
 #include "UI/Thumbnail.h"
 #include "rvsdk/src/FileManager.h"
@@ -328,13 +329,10 @@ void ShowTFCard::on_delectBtn_clicked() {
         TwoButtonDialog::instTwoButtonDialog = nullptr;
     }
     QPointer<ShowTFCard> alive(this);
-    auto* question = new TwoButtonDialog(tr("Are you sure to delete"),
-                                         tr("Are you sure\n to delete the file?"), tr("OK"), tr("Cancel"));
-    TwoButtonDialog::instTwoButtonDialog = question;
-    const int answer = question->exec();
+    const bool yes = askToDelete();
     // The page may have gone meanwhile (the USB disk was pulled); then nothing is deleted.
     if (!alive) return;
-    if (answer == 1) {
+    if (yes) {
         for (const QString& path : selectFileList) {
             LOG_DEBUG() << "delete select file:" << quoted(path);
             if (fromWhere == FromUpan &&

@@ -50,24 +50,6 @@
         <translation>مم/ث</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>تأكيد الحذف</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>هل تريد
- حذف الملف؟</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>نسخ الملف</translation>
     </message>

@@ -50,24 +50,6 @@
         <translation>mm/s</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>确认删除</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>确定要
-删除此文件吗？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>复制文件</translation>
     </message>

@@ -50,24 +50,6 @@
         <translation>mm/s</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Supprimer ?</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Voulez-vous
- supprimer le fichier ?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>Copie du fichier</translation>
     </message>

@@ -50,24 +50,6 @@
         <translation>mm/s</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Löschen?</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Soll die Datei
- gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbruch</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>Datei kopieren</translation>
     </message>

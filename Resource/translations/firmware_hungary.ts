@@ -50,24 +50,6 @@
         <translation>mm/s</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Törlés?</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Biztosan törli
- a fájlt?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>Fájl másolása</translation>
     </message>

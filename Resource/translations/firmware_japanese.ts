@@ -50,24 +50,6 @@
         <translation>mm/s</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>削除の確認</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>このファイルを
-削除しますか？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>ファイルをコピー</translation>
     </message>

@@ -50,24 +50,6 @@
         <translation>มม./วิ</translation>
     </message>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>ยืนยันการลบ</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>ต้องการ
- ลบไฟล์นี้หรือไม่?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-    <message>
         <source>Copy File</source>
         <translation>คัดลอกไฟล์</translation>
     </message>

@@ -373,8 +373,17 @@ TEST(PrintRoad, ARestartAfterAFilamentChangeStreamsOnlyAfterTheNewCornerMove) {
     const size_t before = rig.frameCount();
     rig.startPrint("memory", "part.gcode");
     ASSERT_TRUE(rig.waitForCommand("G1 X-90 Y-90 F2000", seconds(30), before));
-    // Past the corner move (about 8 s), still heating.
-    QTest::qWait(10000);
+    // At the corner, and the page's next motion poll has seen it there; still heating.
+    ASSERT_TRUE(Rig::waitFor([&] { return rig.board->control("state").rfind("x=-90.00 y=-90.00", 0) == 0; },
+                             seconds(30)));
+    const size_t atCorner = rig.frameCount();
+    ASSERT_TRUE(Rig::waitFor(
+        [&] {
+            const std::vector<std::string> frames = rig.board->frames();
+            return frames.size() > atCorner &&
+                   std::count(frames.begin() + static_cast<long>(atCorner), frames.end(), "M121") > 0;
+        },
+        seconds(10)));
     ASSERT_FALSE(BuildPrint::instBuildPrint->getPrinterFileSendStatus());
     BuildPrint::instBuildPrint->PausePrint();
     BuildPrint::instBuildPrint->EnablePrint();
