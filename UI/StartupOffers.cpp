@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "Config/Config.h"
-#include "Dialog/Notice.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "UI/BuildPrint.h"
@@ -104,7 +103,7 @@ void MainWindow::checkBLtouch() {
     config->setAutoSwitch(bltouchDetected);
     if (recorded || !bltouchDetected) return;
     LOG_CRITICAL() << "found bltouch";
-    showNotice("", tr("BL-Touch is detected, please go\nto the setting page to calibrate."));
+    dialogOneButtonShow("", tr("BL-Touch is detected, please go\nto the setting page to calibrate."));
 }
 
 void MainWindow::powerOffResumePrint() {
