@@ -1,10 +1,10 @@
 #include "UI/UsbDisk.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtDebug>
 #include <chrono>
+#include <regex>
 #include <system_error>
 
 #include "Dialog/Notice.h"
@@ -31,10 +31,11 @@ tools::ProcessResult runTool(const std::vector<std::string>& argv) {
 namespace usbdisk {
 
 std::string firstDiskInListing(const std::string& listing) {
-    static const QRegularExpression disk(R"(/dev/sd[a-z][0-9]{0,1}\s)");
-    const QRegularExpressionMatch match = disk.match(QString::fromStdString(listing));
-    if (!match.hasMatch()) return std::string();
-    return match.captured(0).trimmed().toStdString();
+    static const std::regex disk(R"(/dev/sd[a-z][0-9]{0,1}\s)");
+    std::smatch match;
+    if (!std::regex_search(listing, match, disk)) return std::string();
+    const std::string found = match.str(0);
+    return found.substr(0, found.size() - 1);
 }
 
 bool dfShowsMediaMounted(const std::string& dfOutput) {
