@@ -1,469 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>Build</name>
-    <message>
-        <source>USB Device</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>本地</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>BuildFileManage</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>时</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>米</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>mm/s</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>Copy File</source>
-        <translation>复制文件</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <translation>请稍候...</translation>
-    </message>
-    <message>
-        <source>Please retry</source>
-        <translation>请重试</translation>
-    </message>
-</context>
-<context>
-    <name>BuildPrint</name>
-    <message>
-        <source>Build Time</source>
-        <translation>打印时间</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>剩余时间</translation>
-    </message>
-    <message>
-        <source>File format error</source>
-        <translation>文件格式错误</translation>
-    </message>
-    <message>
-        <source>Homing failed.
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>U盘</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>本地</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>时</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>米</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>复制文件</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>请稍候...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>请重试</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>打印时间</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>剩余时间</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>文件格式错误</translation>
+        </message>
+        <message>
+            <source>Homing failed.
 Please check the end stops.</source>
-        <translation>归零失败。
+            <translation>归零失败。
 请检查限位开关。</translation>
-    </message>
-    <message>
-        <source>Heating failed.
+        </message>
+        <message>
+            <source>Heating failed.
 Please check the heaters.</source>
-        <translation>加热失败。
+            <translation>加热失败。
 请检查加热器。</translation>
-    </message>
-    <message>
-        <source>Print failed.
+        </message>
+        <message>
+            <source>Print failed.
 Please check the file
 and the printer.</source>
-        <translation>打印失败。
+            <translation>打印失败。
 请检查文件
 和打印机。</translation>
-    </message>
-    <message>
-        <source>No material detected. Please
+        </message>
+        <message>
+            <source>No material detected. Please
 load material before resuming
 the print.</source>
-        <translation>未检测到耗材。
+            <translation>未检测到耗材。
 请在继续打印前
 装入耗材。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Abnormally print.
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
 Please check the extruder.</source>
-        <translation>打印异常。
+            <translation>打印异常。
 请检查喷头。</translation>
-    </message>
-    <message>
-        <source>Out of material.You can
+        </message>
+        <message>
+            <source>Out of material.You can
 load more material to
 continue this print.</source>
-        <translation>耗材用完。
+            <translation>耗材用完。
 装入耗材后
 可继续打印。</translation>
-    </message>
-    <message>
-        <source>Pausing...
+        </message>
+        <message>
+            <source>Pausing...
 please wait...</source>
-        <translation>正在暂停...
+            <translation>正在暂停...
 请稍候...</translation>
-    </message>
-    <message>
-        <source>Prepare to resume...</source>
-        <translation>准备继续...</translation>
-    </message>
-    <message>
-        <source>Cancel print job</source>
-        <translation>取消打印</translation>
-    </message>
-    <message>
-        <source>Are you sure to
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>准备继续...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>取消打印</translation>
+        </message>
+        <message>
+            <source>Are you sure to
  cancel print job?</source>
-        <translation>确定要
+            <translation>确定要
 取消打印吗？</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Cancelling Build...</source>
-        <translation>正在取消打印...</translation>
-    </message>
-    <message>
-        <source>Build Completed</source>
-        <translation>打印完成</translation>
-    </message>
-    <message>
-        <source>Build completed!</source>
-        <translation>打印完成！</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>控制</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>BL-Touch is detected, please go
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>正在取消打印...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>打印完成</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>打印完成！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>控制</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>BL-Touch is detected, please go
 to the setting page to calibrate.</source>
-        <translation>检测到BL-Touch，
+            <translation>检测到BL-Touch，
 请到设置页面进行校准。</translation>
-    </message>
-    <message>
-        <source>Resume the uncompleted
+        </message>
+        <message>
+            <source>Resume the uncompleted
 print job?</source>
-        <translation>继续未完成的
+            <translation>继续未完成的
 打印任务吗？</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>USB Disk mount error!
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
 Please try again.</source>
-        <translation>U盘挂载失败！
+            <translation>U盘挂载失败！
 请重试。</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>ShowList</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTFCard</name>
-    <message>
-        <source>Are you sure to delete</source>
-        <translation>确认删除</translation>
-    </message>
-    <message>
-        <source>Are you sure
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>确认删除</translation>
+        </message>
+        <message>
+            <source>Are you sure
  to delete the file?</source>
-        <translation>确定要
+            <translation>确定要
 删除此文件吗？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Checking version 
+ information...</source>
+            <translation>正在检查版本
+信息...</translation>
+        </message>
+        <message>
+            <source>Poor network, please check
+the network and try again !</source>
+            <translation>网络不佳，请检查
+网络后重试！</translation>
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>正在下载...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>更新出错</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>正在安装...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>更新完成，请重启</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>已是最新版本。</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>发现新版本。</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>正在下载内核...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>正在下载控制程序...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>正在下载库...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>正在下载软件...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>A new version is found.
+ Update firmware?</source>
+            <translation>发现新版本。
+是否更新固件？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+    </context>
 </TS>

@@ -1,469 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>Build</name>
-    <message>
-        <source>USB Device</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Speicher</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>BuildFileManage</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>mm/s</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>Copy File</source>
-        <translation>Datei kopieren</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
-        <source>Please retry</source>
-        <translation>Bitte erneut versuchen</translation>
-    </message>
-</context>
-<context>
-    <name>BuildPrint</name>
-    <message>
-        <source>Build Time</source>
-        <translation>Druckzeit</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Restzeit</translation>
-    </message>
-    <message>
-        <source>File format error</source>
-        <translation>Dateiformatfehler</translation>
-    </message>
-    <message>
-        <source>Homing failed.
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-Stick</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Speicher</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Datei kopieren</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Bitte erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Druckzeit</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restzeit</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Dateiformatfehler</translation>
+        </message>
+        <message>
+            <source>Homing failed.
 Please check the end stops.</source>
-        <translation>Referenzfahrt fehlgeschlagen.
+            <translation>Referenzfahrt fehlgeschlagen.
 Bitte Endschalter prüfen.</translation>
-    </message>
-    <message>
-        <source>Heating failed.
+        </message>
+        <message>
+            <source>Heating failed.
 Please check the heaters.</source>
-        <translation>Aufheizen fehlgeschlagen.
+            <translation>Aufheizen fehlgeschlagen.
 Bitte Heizungen prüfen.</translation>
-    </message>
-    <message>
-        <source>Print failed.
+        </message>
+        <message>
+            <source>Print failed.
 Please check the file
 and the printer.</source>
-        <translation>Druck fehlgeschlagen.
+            <translation>Druck fehlgeschlagen.
 Bitte Datei und
 Drucker prüfen.</translation>
-    </message>
-    <message>
-        <source>No material detected. Please
+        </message>
+        <message>
+            <source>No material detected. Please
 load material before resuming
 the print.</source>
-        <translation>Kein Filament erkannt.
+            <translation>Kein Filament erkannt.
 Bitte vor dem Fortsetzen
 Filament einlegen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abnormally print.
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
 Please check the extruder.</source>
-        <translation>Druckfehler.
+            <translation>Druckfehler.
 Bitte Extruder prüfen.</translation>
-    </message>
-    <message>
-        <source>Out of material.You can
+        </message>
+        <message>
+            <source>Out of material.You can
 load more material to
 continue this print.</source>
-        <translation>Filament leer.
+            <translation>Filament leer.
 Nach dem Einlegen kann
 der Druck weitergehen.</translation>
-    </message>
-    <message>
-        <source>Pausing...
+        </message>
+        <message>
+            <source>Pausing...
 please wait...</source>
-        <translation>Pausieren...
+            <translation>Pausieren...
 bitte warten...</translation>
-    </message>
-    <message>
-        <source>Prepare to resume...</source>
-        <translation>Fortsetzen wird vorbereitet...</translation>
-    </message>
-    <message>
-        <source>Cancel print job</source>
-        <translation>Druck abbrechen</translation>
-    </message>
-    <message>
-        <source>Are you sure to
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Fortsetzen wird vorbereitet...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Druck abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
  cancel print job?</source>
-        <translation>Soll der Druck
+            <translation>Soll der Druck
  abgebrochen werden?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEIN</translation>
-    </message>
-    <message>
-        <source>Cancelling Build...</source>
-        <translation>Druck wird abgebrochen...</translation>
-    </message>
-    <message>
-        <source>Build Completed</source>
-        <translation>Druck fertig</translation>
-    </message>
-    <message>
-        <source>Build completed!</source>
-        <translation>Druck abgeschlossen!</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>Steuerung</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>BL-Touch is detected, please go
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Druck wird abgebrochen...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Druck fertig</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>Druck abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Steuerung</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>BL-Touch is detected, please go
 to the setting page to calibrate.</source>
-        <translation>BL-Touch erkannt. Bitte
+            <translation>BL-Touch erkannt. Bitte
 in den Einstellungen kalibrieren.</translation>
-    </message>
-    <message>
-        <source>Resume the uncompleted
+        </message>
+        <message>
+            <source>Resume the uncompleted
 print job?</source>
-        <translation>Unterbrochenen Druck
+            <translation>Unterbrochenen Druck
 fortsetzen?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEIN</translation>
-    </message>
-    <message>
-        <source>USB Disk mount error!
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
 Please try again.</source>
-        <translation>USB-Stick nicht lesbar!
+            <translation>USB-Stick nicht lesbar!
 Bitte erneut versuchen.</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbruch</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>ShowList</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTFCard</name>
-    <message>
-        <source>Are you sure to delete</source>
-        <translation>Löschen?</translation>
-    </message>
-    <message>
-        <source>Are you sure
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbruch</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Löschen?</translation>
+        </message>
+        <message>
+            <source>Are you sure
  to delete the file?</source>
-        <translation>Soll die Datei
+            <translation>Soll die Datei
  gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbruch</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbruch</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Checking version 
+ information...</source>
+            <translation>Versionsinformationen
+werden geprüft...</translation>
+        </message>
+        <message>
+            <source>Poor network, please check
+the network and try again !</source>
+            <translation>Schlechtes Netzwerk, bitte
+Netzwerk prüfen und erneut versuchen!</translation>
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>Wird heruntergeladen...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>Update-Fehler</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>Wird installiert...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>Update abgeschlossen, bitte neu starten</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>Dies ist die neueste Version.</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>Eine neue Version ist verfügbar.</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>Kernel wird heruntergeladen...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>Steuerung wird heruntergeladen...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>Bibliothek wird heruntergeladen...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>Software wird heruntergeladen...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>A new version is found.
+ Update firmware?</source>
+            <translation>Neue Version gefunden.
+Firmware aktualisieren?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+    </context>
 </TS>

@@ -1,469 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-</context>
-<context>
-    <name>Build</name>
-    <message>
-        <source>USB Device</source>
-        <translation>USB-tár</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Tárhely</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-</context>
-<context>
-    <name>BuildFileManage</name>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>ó</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>perc</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>mm/s</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>Copy File</source>
-        <translation>Fájl másolása</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <translation>Várjon...</translation>
-    </message>
-    <message>
-        <source>Please retry</source>
-        <translation>Próbálja újra</translation>
-    </message>
-</context>
-<context>
-    <name>BuildPrint</name>
-    <message>
-        <source>Build Time</source>
-        <translation>Nyomtatási idő</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Hátralévő</translation>
-    </message>
-    <message>
-        <source>File format error</source>
-        <translation>Fájlformátum hiba</translation>
-    </message>
-    <message>
-        <source>Homing failed.
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-tár</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Tárhely</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ó</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>perc</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Fájl másolása</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Várjon...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Nyomtatási idő</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Hátralévő</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Fájlformátum hiba</translation>
+        </message>
+        <message>
+            <source>Homing failed.
 Please check the end stops.</source>
-        <translation>A kezdőpont-keresés sikertelen.
+            <translation>A kezdőpont-keresés sikertelen.
 Ellenőrizze a végálláskapcsolókat.</translation>
-    </message>
-    <message>
-        <source>Heating failed.
+        </message>
+        <message>
+            <source>Heating failed.
 Please check the heaters.</source>
-        <translation>A fűtés sikertelen.
+            <translation>A fűtés sikertelen.
 Ellenőrizze a fűtőelemeket.</translation>
-    </message>
-    <message>
-        <source>Print failed.
+        </message>
+        <message>
+            <source>Print failed.
 Please check the file
 and the printer.</source>
-        <translation>A nyomtatás sikertelen.
+            <translation>A nyomtatás sikertelen.
 Ellenőrizze a fájlt
 és a nyomtatót.</translation>
-    </message>
-    <message>
-        <source>No material detected. Please
+        </message>
+        <message>
+            <source>No material detected. Please
 load material before resuming
 the print.</source>
-        <translation>Nincs filament.
+            <translation>Nincs filament.
 Folytatás előtt
 töltsön be filamentet.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abnormally print.
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
 Please check the extruder.</source>
-        <translation>Rendellenes nyomtatás.
+            <translation>Rendellenes nyomtatás.
 Ellenőrizze az extrudert.</translation>
-    </message>
-    <message>
-        <source>Out of material.You can
+        </message>
+        <message>
+            <source>Out of material.You can
 load more material to
 continue this print.</source>
-        <translation>Elfogyott a filament.
+            <translation>Elfogyott a filament.
 Töltsön be újat
 a folytatáshoz.</translation>
-    </message>
-    <message>
-        <source>Pausing...
+        </message>
+        <message>
+            <source>Pausing...
 please wait...</source>
-        <translation>Szüneteltetés...
+            <translation>Szüneteltetés...
 várjon...</translation>
-    </message>
-    <message>
-        <source>Prepare to resume...</source>
-        <translation>Folytatás előkészítése...</translation>
-    </message>
-    <message>
-        <source>Cancel print job</source>
-        <translation>Nyomtatás megszakítása</translation>
-    </message>
-    <message>
-        <source>Are you sure to
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Folytatás előkészítése...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Nyomtatás megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
  cancel print job?</source>
-        <translation>Biztosan megszakítja
+            <translation>Biztosan megszakítja
  a nyomtatást?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>IGEN</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEM</translation>
-    </message>
-    <message>
-        <source>Cancelling Build...</source>
-        <translation>Nyomtatás megszakítása...</translation>
-    </message>
-    <message>
-        <source>Build Completed</source>
-        <translation>Nyomtatás kész</translation>
-    </message>
-    <message>
-        <source>Build completed!</source>
-        <translation>A nyomtatás elkészült!</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>Nyomtatás</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>Vezérlés</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Beállítások</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Infó</translation>
-    </message>
-    <message>
-        <source>BL-Touch is detected, please go
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Nyomtatás megszakítása...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Nyomtatás kész</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>A nyomtatás elkészült!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>Nyomtatás</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Vezérlés</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Beállítások</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Infó</translation>
+        </message>
+        <message>
+            <source>BL-Touch is detected, please go
 to the setting page to calibrate.</source>
-        <translation>BL-Touch észlelve. Kalibrálja
+            <translation>BL-Touch észlelve. Kalibrálja
 a beállítások oldalon.</translation>
-    </message>
-    <message>
-        <source>Resume the uncompleted
+        </message>
+        <message>
+            <source>Resume the uncompleted
 print job?</source>
-        <translation>Folytatja a félbemaradt
+            <translation>Folytatja a félbemaradt
 nyomtatást?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>IGEN</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEM</translation>
-    </message>
-    <message>
-        <source>USB Disk mount error!
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
 Please try again.</source>
-        <translation>USB-csatolási hiba!
+            <translation>USB-csatolási hiba!
 Próbálja újra.</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-</context>
-<context>
-    <name>ShowList</name>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTFCard</name>
-    <message>
-        <source>Are you sure to delete</source>
-        <translation>Törlés?</translation>
-    </message>
-    <message>
-        <source>Are you sure
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Törlés?</translation>
+        </message>
+        <message>
+            <source>Are you sure
  to delete the file?</source>
-        <translation>Biztosan törli
+            <translation>Biztosan törli
  a fájlt?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Vissza</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Checking version 
+ information...</source>
+            <translation>Verzióadatok
+ellenőrzése...</translation>
+        </message>
+        <message>
+            <source>Poor network, please check
+the network and try again !</source>
+            <translation>Gyenge hálózat, ellenőrizze
+a hálózatot, és próbálja újra!</translation>
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>Letöltés...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>Frissítési hiba</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>Telepítés...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>Frissítés kész, indítsa újra</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>Ez a legújabb verzió.</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>Új verzió érhető el.</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>Kernel letöltése...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>Vezérlő letöltése...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>Könyvtár letöltése...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>Szoftver letöltése...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Megerősítés</translation>
+        </message>
+        <message>
+            <source>A new version is found.
+ Update firmware?</source>
+            <translation>Új verzió érhető el.
+Frissíti a firmware-t?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Igen</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nem</translation>
+        </message>
+    </context>
 </TS>

@@ -1,471 +1,548 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>Build</name>
-    <message>
-        <source>USB Device</source>
-        <translation>USBメモリ</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>本体</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>BuildFileManage</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>mm/s</source>
-        <translation>mm/s</translation>
-    </message>
-    <message>
-        <source>Copy File</source>
-        <translation>ファイルをコピー</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <translation>お待ちください...</translation>
-    </message>
-    <message>
-        <source>Please retry</source>
-        <translation>もう一度お試しください</translation>
-    </message>
-</context>
-<context>
-    <name>BuildPrint</name>
-    <message>
-        <source>Build Time</source>
-        <translation>経過時間</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>残り時間</translation>
-    </message>
-    <message>
-        <source>File format error</source>
-        <translation>ファイル形式エラー</translation>
-    </message>
-    <message>
-        <source>Homing failed.
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USBメモリ</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>本体</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>ファイルをコピー</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>お待ちください...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>もう一度お試しください</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>経過時間</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>残り時間</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>ファイル形式エラー</translation>
+        </message>
+        <message>
+            <source>Homing failed.
 Please check the end stops.</source>
-        <translation>原点復帰に失敗しました。
+            <translation>原点復帰に失敗しました。
 エンドストップを確認してください。</translation>
-    </message>
-    <message>
-        <source>Heating failed.
+        </message>
+        <message>
+            <source>Heating failed.
 Please check the heaters.</source>
-        <translation>加熱に失敗しました。
+            <translation>加熱に失敗しました。
 ヒーターを確認してください。</translation>
-    </message>
-    <message>
-        <source>Print failed.
+        </message>
+        <message>
+            <source>Print failed.
 Please check the file
 and the printer.</source>
-        <translation>印刷に失敗しました。
+            <translation>印刷に失敗しました。
 ファイルとプリンターを
 確認してください。</translation>
-    </message>
-    <message>
-        <source>No material detected. Please
+        </message>
+        <message>
+            <source>No material detected. Please
 load material before resuming
 the print.</source>
-        <translation>フィラメントがありません。
+            <translation>フィラメントがありません。
 再開する前に
 フィラメントを入れてください。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abnormally print.
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
 Please check the extruder.</source>
-        <translation>印刷異常です。
+            <translation>印刷異常です。
 エクストルーダーを
 確認してください。</translation>
-    </message>
-    <message>
-        <source>Out of material.You can
+        </message>
+        <message>
+            <source>Out of material.You can
 load more material to
 continue this print.</source>
-        <translation>フィラメント切れです。
+            <translation>フィラメント切れです。
 フィラメントを入れると
 印刷を続けられます。</translation>
-    </message>
-    <message>
-        <source>Pausing...
+        </message>
+        <message>
+            <source>Pausing...
 please wait...</source>
-        <translation>一時停止中...
+            <translation>一時停止中...
 お待ちください...</translation>
-    </message>
-    <message>
-        <source>Prepare to resume...</source>
-        <translation>再開の準備中...</translation>
-    </message>
-    <message>
-        <source>Cancel print job</source>
-        <translation>印刷の中止</translation>
-    </message>
-    <message>
-        <source>Are you sure to
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>再開の準備中...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>印刷の中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
  cancel print job?</source>
-        <translation>印刷を
+            <translation>印刷を
 中止しますか？</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Cancelling Build...</source>
-        <translation>印刷を中止しています...</translation>
-    </message>
-    <message>
-        <source>Build Completed</source>
-        <translation>印刷完了</translation>
-    </message>
-    <message>
-        <source>Build completed!</source>
-        <translation>印刷が完了しました！</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>プリント</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>制御</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>BL-Touch is detected, please go
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>印刷を中止しています...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>印刷完了</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>印刷が完了しました！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>プリント</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>制御</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>BL-Touch is detected, please go
 to the setting page to calibrate.</source>
-        <translation>BL-Touchを検出しました。
+            <translation>BL-Touchを検出しました。
 設定画面で校正してください。</translation>
-    </message>
-    <message>
-        <source>Resume the uncompleted
+        </message>
+        <message>
+            <source>Resume the uncompleted
 print job?</source>
-        <translation>未完了の印刷を
+            <translation>未完了の印刷を
 再開しますか？</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>USB Disk mount error!
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
 Please try again.</source>
-        <translation>USBメモリを
+            <translation>USBメモリを
 認識できません。
 もう一度お試しください。</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>ShowList</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTFCard</name>
-    <message>
-        <source>Are you sure to delete</source>
-        <translation>削除の確認</translation>
-    </message>
-    <message>
-        <source>Are you sure
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>中止</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>削除の確認</translation>
+        </message>
+        <message>
+            <source>Are you sure
  to delete the file?</source>
-        <translation>このファイルを
+            <translation>このファイルを
 削除しますか？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>中止</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>中止</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Checking version 
+ information...</source>
+            <translation>バージョン情報を
+確認しています...</translation>
+        </message>
+        <message>
+            <source>Poor network, please check
+the network and try again !</source>
+            <translation>ネットワークが不安定です。
+確認して再試行してください！</translation>
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>ダウンロード中...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>アップデートエラー</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>インストール中...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>更新完了、再起動してください</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>最新バージョンです。</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>新バージョンがあります。</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>カーネルをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>制御ファームをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>ライブラリをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>ソフトウェアをダウンロード中...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>A new version is found.
+ Update firmware?</source>
+            <translation>新バージョンがあります。
+ファームを更新しますか？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+    </context>
 </TS>

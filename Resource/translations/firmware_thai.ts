@@ -1,469 +1,546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
-<context>
-    <name>About</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>Build</name>
-    <message>
-        <source>USB Device</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>หน่วยความจำ</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>BuildFileManage</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>ชม.</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>นาที</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>ม.</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>มม.</translation>
-    </message>
-    <message>
-        <source>mm/s</source>
-        <translation>มม./วิ</translation>
-    </message>
-    <message>
-        <source>Copy File</source>
-        <translation>คัดลอกไฟล์</translation>
-    </message>
-    <message>
-        <source>Waiting...</source>
-        <translation>โปรดรอ...</translation>
-    </message>
-    <message>
-        <source>Please retry</source>
-        <translation>โปรดลองอีกครั้ง</translation>
-    </message>
-</context>
-<context>
-    <name>BuildPrint</name>
-    <message>
-        <source>Build Time</source>
-        <translation>เวลาพิมพ์</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>เวลาที่เหลือ</translation>
-    </message>
-    <message>
-        <source>File format error</source>
-        <translation>รูปแบบไฟล์ผิดพลาด</translation>
-    </message>
-    <message>
-        <source>Homing failed.
+    <context>
+        <name>About</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>หน่วยความจำ</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ชม.</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>นาที</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>ม.</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>มม.</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>มม./วิ</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>คัดลอกไฟล์</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>โปรดรอ...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>โปรดลองอีกครั้ง</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>เวลาพิมพ์</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>เวลาที่เหลือ</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>รูปแบบไฟล์ผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Homing failed.
 Please check the end stops.</source>
-        <translation>กลับจุดเริ่มต้นล้มเหลว
+            <translation>กลับจุดเริ่มต้นล้มเหลว
 โปรดตรวจสอบเอนด์สต็อป</translation>
-    </message>
-    <message>
-        <source>Heating failed.
+        </message>
+        <message>
+            <source>Heating failed.
 Please check the heaters.</source>
-        <translation>การทำความร้อนล้มเหลว
+            <translation>การทำความร้อนล้มเหลว
 โปรดตรวจสอบฮีตเตอร์</translation>
-    </message>
-    <message>
-        <source>Print failed.
+        </message>
+        <message>
+            <source>Print failed.
 Please check the file
 and the printer.</source>
-        <translation>การพิมพ์ล้มเหลว
+            <translation>การพิมพ์ล้มเหลว
 โปรดตรวจสอบไฟล์
 และเครื่องพิมพ์</translation>
-    </message>
-    <message>
-        <source>No material detected. Please
+        </message>
+        <message>
+            <source>No material detected. Please
 load material before resuming
 the print.</source>
-        <translation>ไม่พบเส้นพลาสติก
+            <translation>ไม่พบเส้นพลาสติก
 โปรดใส่เส้นพลาสติก
 ก่อนพิมพ์ต่อ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Abnormally print.
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
 Please check the extruder.</source>
-        <translation>การพิมพ์ผิดปกติ
+            <translation>การพิมพ์ผิดปกติ
 โปรดตรวจสอบหัวฉีด</translation>
-    </message>
-    <message>
-        <source>Out of material.You can
+        </message>
+        <message>
+            <source>Out of material.You can
 load more material to
 continue this print.</source>
-        <translation>เส้นพลาสติกหมด
+            <translation>เส้นพลาสติกหมด
 ใส่เพิ่มเพื่อ
 พิมพ์ต่อ</translation>
-    </message>
-    <message>
-        <source>Pausing...
+        </message>
+        <message>
+            <source>Pausing...
 please wait...</source>
-        <translation>กำลังหยุดชั่วคราว...
+            <translation>กำลังหยุดชั่วคราว...
 โปรดรอ...</translation>
-    </message>
-    <message>
-        <source>Prepare to resume...</source>
-        <translation>กำลังเตรียมพิมพ์ต่อ...</translation>
-    </message>
-    <message>
-        <source>Cancel print job</source>
-        <translation>ยกเลิกงานพิมพ์</translation>
-    </message>
-    <message>
-        <source>Are you sure to
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>กำลังเตรียมพิมพ์ต่อ...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>ยกเลิกงานพิมพ์</translation>
+        </message>
+        <message>
+            <source>Are you sure to
  cancel print job?</source>
-        <translation>ต้องการ
+            <translation>ต้องการ
  ยกเลิกงานพิมพ์หรือไม่?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>ใช่</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>ไม่</translation>
-    </message>
-    <message>
-        <source>Cancelling Build...</source>
-        <translation>กำลังยกเลิกการพิมพ์...</translation>
-    </message>
-    <message>
-        <source>Build Completed</source>
-        <translation>พิมพ์เสร็จแล้ว</translation>
-    </message>
-    <message>
-        <source>Build completed!</source>
-        <translation>พิมพ์เสร็จแล้ว!</translation>
-    </message>
-</context>
-<context>
-    <name>Control</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>Keyboard</name>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
-        <source>@</source>
-        <translation>@</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation>$</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>^</source>
-        <translation>^</translation>
-    </message>
-    <message>
-        <source>&amp;&amp;</source>
-        <translation>&amp;&amp;</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>(</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation>_</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>~</source>
-        <translation>~</translation>
-    </message>
-    <message>
-        <source>/</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>`</source>
-        <translation>`</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>{</source>
-        <translation>{</translation>
-    </message>
-    <message>
-        <source>}</source>
-        <translation>}</translation>
-    </message>
-    <message>
-        <source>[</source>
-        <translation>[</translation>
-    </message>
-    <message>
-        <source>]</source>
-        <translation>]</translation>
-    </message>
-    <message>
-        <source>|</source>
-        <translation>|</translation>
-    </message>
-    <message>
-        <source>\</source>
-        <translation>\</translation>
-    </message>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation>;</translation>
-    </message>
-    <message>
-        <source>&quot;</source>
-        <translation>&quot;</translation>
-    </message>
-    <message>
-        <source>&apos;</source>
-        <translation>&apos;</translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation>&lt;</translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>123</source>
-        <translation>123</translation>
-    </message>
-    <message>
-        <source>abc</source>
-        <translation>abc</translation>
-    </message>
-    <message>
-        <source>%#</source>
-        <translation>%#</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Build</source>
-        <translation>พิมพ์</translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation>ควบคุม</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>ตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>ข้อมูล</translation>
-    </message>
-    <message>
-        <source>BL-Touch is detected, please go
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>ไม่</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>กำลังยกเลิกการพิมพ์...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>พิมพ์เสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>พิมพ์เสร็จแล้ว!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Control</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>Keyboard</name>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>2</source>
+            <translation>2</translation>
+        </message>
+        <message>
+            <source>3</source>
+            <translation>3</translation>
+        </message>
+        <message>
+            <source>4</source>
+            <translation>4</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>6</source>
+            <translation>6</translation>
+        </message>
+        <message>
+            <source>7</source>
+            <translation>7</translation>
+        </message>
+        <message>
+            <source>8</source>
+            <translation>8</translation>
+        </message>
+        <message>
+            <source>9</source>
+            <translation>9</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>！</source>
+            <translation>！</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message>
+            <source>$</source>
+            <translation>$</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>^</source>
+            <translation>^</translation>
+        </message>
+        <message>
+            <source>&amp;&amp;</source>
+            <translation>&amp;&amp;</translation>
+        </message>
+        <message>
+            <source>*</source>
+            <translation>*</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>_</source>
+            <translation>_</translation>
+        </message>
+        <message>
+            <source>,</source>
+            <translation>,</translation>
+        </message>
+        <message>
+            <source>~</source>
+            <translation>~</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>`</source>
+            <translation>`</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>{</source>
+            <translation>{</translation>
+        </message>
+        <message>
+            <source>}</source>
+            <translation>}</translation>
+        </message>
+        <message>
+            <source>[</source>
+            <translation>[</translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>|</source>
+            <translation>|</translation>
+        </message>
+        <message>
+            <source>\</source>
+            <translation>\</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message>
+            <source>;</source>
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>"</source>
+            <translation>"</translation>
+        </message>
+        <message>
+            <source>'</source>
+            <translation>'</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+        <message>
+            <source>123</source>
+            <translation>123</translation>
+        </message>
+        <message>
+            <source>abc</source>
+            <translation>abc</translation>
+        </message>
+        <message>
+            <source>%#</source>
+            <translation>%#</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Build</source>
+            <translation>พิมพ์</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>ควบคุม</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>ตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>ข้อมูล</translation>
+        </message>
+        <message>
+            <source>BL-Touch is detected, please go
 to the setting page to calibrate.</source>
-        <translation>ตรวจพบ BL-Touch
+            <translation>ตรวจพบ BL-Touch
 โปรดปรับเทียบในหน้าตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Resume the uncompleted
+        </message>
+        <message>
+            <source>Resume the uncompleted
 print job?</source>
-        <translation>พิมพ์งานที่ค้างอยู่
+            <translation>พิมพ์งานที่ค้างอยู่
 ต่อหรือไม่?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>ใช่</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>ไม่</translation>
-    </message>
-    <message>
-        <source>USB Disk mount error!
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>ไม่</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
 Please try again.</source>
-        <translation>เชื่อมต่อ USB ผิดพลาด!
+            <translation>เชื่อมต่อ USB ผิดพลาด!
 โปรดลองอีกครั้ง</translation>
-    </message>
-</context>
-<context>
-    <name>OneButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-</context>
-<context>
-    <name>Setting</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>ShowList</name>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
-<context>
-    <name>ShowTFCard</name>
-    <message>
-        <source>Are you sure to delete</source>
-        <translation>ยืนยันการลบ</translation>
-    </message>
-    <message>
-        <source>Are you sure
+        </message>
+    </context>
+    <context>
+        <name>OneButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>Setting</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>ยืนยันการลบ</translation>
+        </message>
+        <message>
+            <source>Are you sure
  to delete the file?</source>
-        <translation>ต้องการ
+            <translation>ต้องการ
  ลบไฟล์นี้หรือไม่?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-</context>
-<context>
-    <name>TwoButtonDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>กลับ</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>TwoButtonDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>Update</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Checking version 
+ information...</source>
+            <translation>กำลังตรวจสอบ
+ข้อมูลเวอร์ชัน...</translation>
+        </message>
+        <message>
+            <source>Poor network, please check
+the network and try again !</source>
+            <translation>เครือข่ายไม่ดี โปรดตรวจสอบ
+เครือข่ายแล้วลองอีกครั้ง!</translation>
+        </message>
+        <message>
+            <source>Downloading...</source>
+            <translation>กำลังดาวน์โหลด...</translation>
+        </message>
+        <message>
+            <source>Update Error</source>
+            <translation>อัปเดตผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Installing...</source>
+            <translation>กำลังติดตั้ง...</translation>
+        </message>
+        <message>
+            <source>update completed,please restart</source>
+            <translation>อัปเดตเสร็จแล้ว โปรดรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>It's the latest version.</source>
+            <translation>เป็นเวอร์ชันล่าสุดแล้ว</translation>
+        </message>
+        <message>
+            <source>A new version is found.</source>
+            <translation>พบเวอร์ชันใหม่</translation>
+        </message>
+        <message>
+            <source>kernel downloading...</source>
+            <translation>กำลังดาวน์โหลดเคอร์เนล...</translation>
+        </message>
+        <message>
+            <source>control downloading...</source>
+            <translation>กำลังดาวน์โหลดส่วนควบคุม...</translation>
+        </message>
+        <message>
+            <source>library downloading...</source>
+            <translation>กำลังดาวน์โหลดไลบรารี...</translation>
+        </message>
+        <message>
+            <source>software downloading...</source>
+            <translation>กำลังดาวน์โหลดซอฟต์แวร์...</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>ยืนยัน</translation>
+        </message>
+        <message>
+            <source>A new version is found.
+ Update firmware?</source>
+            <translation>พบเวอร์ชันใหม่
+อัปเดตเฟิร์มแวร์ไหม?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>ไม่</translation>
+        </message>
+    </context>
 </TS>
