@@ -17,8 +17,12 @@
 #include "UI/BuildPrint.h"
 #include "UI/MainWindow.h"
 #include "tests/UI/PrintRoadRig.h"
+#include "tests/UI/ShellTestSupport.h"
 
 namespace {
+
+// Each test holds the process's link, configuration and records: a process of its own.
+class PowerCut : public shelltest::OwnProcessTest {};
 
 using printroad::Commands;
 using printroad::Rig;
@@ -63,7 +67,7 @@ Commands movesIn(const Commands& commands) {
     return moves;
 }
 
-TEST(PowerCut, YesResumesFromTheRecordedLine) {
+TEST_F(PowerCut, YesResumesFromTheRecordedLine) {
     Rig rig;
     const int line = printAndCutThePower(rig, 60);
     ASSERT_GT(line, kRowsBeforeMoves + 1);
@@ -95,7 +99,7 @@ TEST(PowerCut, YesResumesFromTheRecordedLine) {
     EXPECT_EQ(FILESNAMESPACE::ResumePrintConfigSaveFile()->getResumePrintNumber(), 0);
 }
 
-TEST(PowerCut, NoClearsEveryRecord) {
+TEST_F(PowerCut, NoClearsEveryRecord) {
     Rig rig;
     ASSERT_GT(printAndCutThePower(rig, 20), 0);
     rig.startWindow();

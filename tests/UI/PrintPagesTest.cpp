@@ -19,6 +19,7 @@
 #include "UI/MainWindow.h"
 #include "UI/ShowTFCard.h"
 #include "tests/UI/PrintRoadRig.h"
+#include "tests/UI/ShellTestSupport.h"
 #include "tests/support/GxFile.h"
 
 namespace {
@@ -36,9 +37,11 @@ QString text(QWidget* page, const char* label) {
     return page->findChild<QLabel*>(label)->text();
 }
 
-class Pages : public testing::Test {
+class Pages : public shelltest::OwnProcessTest {
 protected:
-    Pages() { rig.startWindow(); }
+    Pages() {
+        if (!ranElsewhere()) rig.startWindow();
+    }
     Rig rig;
 };
 

@@ -61,6 +61,7 @@ Rig::~Rig() {
 }
 
 void closeAllPages() {
+    if (!QCoreApplication::instance()) return;
     for (int round = 0; round < 3; ++round) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog*>(w) && w->isVisible()) w->close();

@@ -24,6 +24,9 @@
 
 namespace {
 
+// Each test holds the process's link, configuration and records: a process of its own.
+class PrintRoad : public shelltest::OwnProcessTest {};
+
 using printroad::Commands;
 using printroad::Rig;
 using std::chrono::seconds;
@@ -81,7 +84,7 @@ QString noticeText() {
     return notice->findChild<QWidget*>("label")->property("text").toString();
 }
 
-TEST(PrintRoad, FromInternalStorageEveryCommandInItsPlace) {
+TEST_F(PrintRoad, FromInternalStorageEveryCommandInItsPlace) {
     Rig rig;
     rig.root.write("/data/part.gcode", printroad::movesFile(40));
     rig.startWindow();
@@ -126,7 +129,7 @@ void slicer(Rig& rig, void (myServer::*signal)()) {
     std::thread([&] { (rig.window->slicerServer->*signal)(); }).join();
 }
 
-TEST(PrintRoad, PauseResumeAndCancelFromThePage) {
+TEST_F(PrintRoad, PauseResumeAndCancelFromThePage) {
     Rig rig;
     rig.root.write("/data/part.gcode", printroad::movesFile(400));
     rig.startWindow();
@@ -179,7 +182,7 @@ TEST(PrintRoad, PauseResumeAndCancelFromThePage) {
     EXPECT_EQ(indexOf(all, "M50 S0"), all.size());
 }
 
-TEST(PrintRoad, TheSlicersPauseResumeAndCancel) {
+TEST_F(PrintRoad, TheSlicersPauseResumeAndCancel) {
     Rig rig;
     rig.root.write("/data/part.gcode", printroad::movesFile(400));
     rig.startWindow();
@@ -216,7 +219,7 @@ TEST(PrintRoad, TheSlicersPauseResumeAndCancel) {
     EXPECT_NE(noticeText(), "Build completed!");
 }
 
-TEST(PrintRoad, ACancelBeforeStreamingStopsAtOnceWithoutAPark) {
+TEST_F(PrintRoad, ACancelBeforeStreamingStopsAtOnceWithoutAPark) {
     Rig rig;
     rig.root.write("/data/part.gcode", printroad::movesFile(10));
     rig.startWindow();
@@ -241,7 +244,7 @@ TEST(PrintRoad, ACancelBeforeStreamingStopsAtOnceWithoutAPark) {
     EXPECT_TRUE(movesSeen(seen).empty());
 }
 
-TEST(PrintRoad, FromTheUsbDiskThroughACheckedCopyThatARemovalLaterLeavesAlone) {
+TEST_F(PrintRoad, FromTheUsbDiskThroughACheckedCopyThatARemovalLaterLeavesAlone) {
     Rig rig;
     rig.root.write("/media/usbpart.gcode", printroad::movesFile(20));
     rig.startWindow();
@@ -265,7 +268,7 @@ TEST(PrintRoad, FromTheUsbDiskThroughACheckedCopyThatARemovalLaterLeavesAlone) {
     EXPECT_TRUE(rig.root.exists("/data/usbpart.gcode"));
 }
 
-TEST(PrintRoad, ARemovalDuringTheCopyCancelsItAndLeavesNoCopy) {
+TEST_F(PrintRoad, ARemovalDuringTheCopyCancelsItAndLeavesNoCopy) {
     Rig rig;
     rig.root.write("/media/big.gcode", "M104 S200 T0\n" + std::string(96 << 20, ';'));
     rig.startWindow();
@@ -281,7 +284,7 @@ TEST(PrintRoad, ARemovalDuringTheCopyCancelsItAndLeavesNoCopy) {
     EXPECT_FALSE(rig.root.exists("/data/big.gcode"));
 }
 
-TEST(PrintRoad, OverTemperatureSwitchesBothHeatersOffWhateverIsOpen) {
+TEST_F(PrintRoad, OverTemperatureSwitchesBothHeatersOffWhateverIsOpen) {
     Rig rig;
     rig.root.write("/data/part.gcode", printroad::movesFile(10));
     rig.startWindow();
@@ -303,7 +306,7 @@ TEST(PrintRoad, OverTemperatureSwitchesBothHeatersOffWhateverIsOpen) {
     EXPECT_TRUE(movesSeen(seen).empty());
 }
 
-TEST(PrintRoad, AFileTheEngineCannotReadEndsInAFailureNotice) {
+TEST_F(PrintRoad, AFileTheEngineCannotReadEndsInAFailureNotice) {
     Rig rig;
     testsupport::GxFile gx;
     gx.gcode = printroad::movesFile(10);
@@ -322,7 +325,7 @@ TEST(PrintRoad, AFileTheEngineCannotReadEndsInAFailureNotice) {
     EXPECT_NE(indexOf(seen, "M104 S0 T0"), seen.size());
 }
 
-TEST(PrintRoad, ATargetReadBeforeThePageHeatedIsNotTheJobs) {
+TEST_F(PrintRoad, ATargetReadBeforeThePageHeatedIsNotTheJobs) {
     Rig rig({205, 25, ""});
     rig.root.write("/data/part.gcode", printroad::movesFile(10));
     rig.startWindow();
@@ -337,7 +340,7 @@ TEST(PrintRoad, ATargetReadBeforeThePageHeatedIsNotTheJobs) {
     EXPECT_EQ(BuildPrint::instBuildPrint->m_buildFileNozzleTemp, 200);
 }
 
-TEST(PrintRoad, AHeaterThatGainsNothingEndsTheStartWithANotice) {
+TEST_F(PrintRoad, AHeaterThatGainsNothingEndsTheStartWithANotice) {
     Rig rig({25, 25, ""});
     rig.root.write("/data/part.gcode", printroad::movesFile(10));
     rig.startWindow();
@@ -350,7 +353,7 @@ TEST(PrintRoad, AHeaterThatGainsNothingEndsTheStartWithANotice) {
     EXPECT_EQ(noticeText(), "Heating failed.\nPlease check the heaters.");
 }
 
-TEST(PrintRoad, HomingThatGivesUpEndsTheStartWithANotice) {
+TEST_F(PrintRoad, HomingThatGivesUpEndsTheStartWithANotice) {
     Rig rig;
     rig.root.write("/data/part.gcode", printroad::movesFile(10));
     rig.startWindow();
@@ -366,7 +369,7 @@ TEST(PrintRoad, HomingThatGivesUpEndsTheStartWithANotice) {
 
 // A filament change after the corner move but before streaming: the restart homes and moves to
 // the corner again, and streaming waits for both.
-TEST(PrintRoad, ARestartAfterAFilamentChangeStreamsOnlyAfterTheNewCornerMove) {
+TEST_F(PrintRoad, ARestartAfterAFilamentChangeStreamsOnlyAfterTheNewCornerMove) {
     Rig rig({150, 25, ""});
     rig.root.write("/data/part.gcode", printroad::movesFile(10));
     rig.startWindow();

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -167,6 +169,14 @@ protected:
         delete instance;
     }
 
+    // A page built by hand (a print-road page on its file), shown over the home screen.
+    void saveShownPage(const QString& name, QWidget* page) {
+        page->show();
+        saveScreen(name);
+        EXPECT_THAT(overflowingTexts(page), IsEmpty()) << name.toStdString();
+        delete page;
+    }
+
     // The dialog over what is shown now; around its box that shows through, dimmed.
     void saveDialog(const QString& name, QDialog* dialog) {
         const QImage under = testsupport::shownOnDisplay();
@@ -234,6 +244,9 @@ std::string partPicture() {
 }
 
 TEST_F(Screens, PagesOfThePrintRoad) {
+    // The start-up's probe notice stays out of these pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
+    delete OneButtonDialog::instOneButtonDialog;
     testsupport::GxFile gx;
     gx.image1 = partPicture();
     gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
@@ -251,16 +264,11 @@ TEST_F(Screens, PagesOfThePrintRoad) {
     window->usbMounted = true;
     savePage("build", Build::instBuild);
 
-    auto* browser = new ShowTFCard(FromMemory);
-    browser->show();
-    saveScreen("browser", browser);
-    EXPECT_THAT(overflowingTexts(browser), IsEmpty());
-    delete browser;
-
-    saveDialog("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
-    saveDialog("file_page_gcode",
-               new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
-    saveDialog("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+    saveShownPage("browser", new ShowTFCard(FromMemory));
+    saveShownPage("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+    saveShownPage("file_page_gcode",
+                  new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
+    saveShownPage("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
 
     // Thai and Arabic have no glyphs in the stand-in font, so their widths cannot be judged here.
     for (const char* language :
@@ -269,10 +277,10 @@ TEST_F(Screens, PagesOfThePrintRoad) {
         initTranslator();
         const QString suffix = QString("_") + language;
         savePage("build" + suffix, Build::instBuild);
-        saveDialog("file_page_gx" + suffix,
-                   new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
-        saveDialog("print_page" + suffix,
-                   new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveShownPage("file_page_gx" + suffix,
+                      new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveShownPage("print_page" + suffix,
+                      new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
         saveDialog(
             "print_notice" + suffix,
             new OneButtonDialog("",
@@ -283,6 +291,8 @@ TEST_F(Screens, PagesOfThePrintRoad) {
                    new NoButtonDialog(QCoreApplication::translate("BuildFileManage", "Copy File"),
                                       QCoreApplication::translate("BuildFileManage", "Waiting...")));
     }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
 }
 
 TEST_F(Screens, StartupMessages) {

@@ -16,6 +16,7 @@
 #include "UI/MainWindow.h"
 #include "UI/ShowTFCard.h"
 #include "tests/UI/PrintRoadRig.h"
+#include "tests/UI/ShellTestSupport.h"
 
 namespace {
 
@@ -26,9 +27,11 @@ using testing::ElementsAre;
 const char* const kTiles[] = {"toolButton_2", "toolButton_3", "toolButton_4", "toolButton_5"};
 const char* const kBoxes[] = {"checkBox", "checkBox_2", "checkBox_3", "checkBox_4"};
 
-class Browser : public testing::Test {
+class Browser : public shelltest::OwnProcessTest {
 protected:
-    Browser() { rig.startWindow(); }
+    Browser() {
+        if (!ranElsewhere()) rig.startWindow();
+    }
     ~Browser() override { delete ShowTFCard::instShowTFCard; }
 
     // A file or folder of the storage with its modification time, in seconds after a fixed day.

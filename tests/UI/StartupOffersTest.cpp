@@ -87,14 +87,16 @@ TEST(ResumeAdjustments, OutOfRangeValuesFallBackToNeutralOnes) {
 }
 
 // The main window on the simulated board, started with a chosen configuration.
-class StartupOffersTest : public testing::Test {
+class StartupOffersTest : public shelltest::OwnProcessTest {
 protected:
     StartupOffersTest() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
         root.mkdirs("/data");
     }
     ~StartupOffersTest() override {
+        if (ranElsewhere()) return;
         window.reset();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->inherits("QDialog") || w->inherits("Scanner")) delete w;

@@ -102,9 +102,10 @@ struct UsbWatcher {
     std::vector<std::string> seen;
 };
 
-class UsbHotPlug : public testing::Test {
+class UsbHotPlug : public shelltest::OwnProcessTest {
 protected:
     UsbHotPlug() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
         board = std::make_unique<testsupport::Simulator>(root);
@@ -172,7 +173,9 @@ TEST_F(UsbHotPlug, NetworkLinkEventsChangeNothing) {
     EXPECT_TRUE(watcher.seen.empty());
 }
 
-TEST(UsbAtStartUp, ADiskPresentAtPowerOnShowsTheUsbIcon) {
+class UsbAtStartUp : public shelltest::OwnProcessTest {};
+
+TEST_F(UsbAtStartUp, ADiskPresentAtPowerOnShowsTheUsbIcon) {
     shelltest::app();
     testsupport::TempRoot root;
     shelltest::prepareRoot(root);
