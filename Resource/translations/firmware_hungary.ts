@@ -9,6 +9,161 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-tár</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Tárhely</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ó</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>perc</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Fájl másolása</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Várjon...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Nyomtatási idő</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Hátralévő</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Fájlformátum hiba</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>A kezdőpont-keresés sikertelen.
+Ellenőrizze a végálláskapcsolókat.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>A fűtés sikertelen.
+Ellenőrizze a fűtőelemeket.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>A nyomtatás sikertelen.
+Ellenőrizze a fájlt
+és a nyomtatót.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Nincs filament.
+Folytatás előtt
+töltsön be filamentet.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Rendellenes nyomtatás.
+Ellenőrizze az extrudert.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Elfogyott a filament.
+Töltsön be újat
+a folytatáshoz.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Szüneteltetés...
+várjon...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Folytatás előkészítése...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Nyomtatás megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Biztosan megszakítja
+ a nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Nyomtatás megszakítása...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Nyomtatás kész</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>A nyomtatás elkészült!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -333,6 +488,32 @@ a betöltést?</translation>
             <source>Info</source>
             <translation>Infó</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch észlelve. Kalibrálja
+a beállítások oldalon.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Folytatja a félbemaradt
+nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>USB-csatolási hiba!
+Próbálja újra.</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -449,6 +630,34 @@ kérem várjon...</translation>
         <message>
             <source>Back</source>
             <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Törlés?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Biztosan törli
+ a fájlt?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
         </message>
     </context>
     <context>

@@ -9,6 +9,161 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Copiar archivo</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Espere...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Inténtelo de nuevo</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Tiempo</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restante</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Error de formato</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>Fallo al ir al origen.
+Revise los finales de carrera.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>Fallo al calentar.
+Revise los calentadores.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>Fallo de impresión.
+Revise el archivo
+y la impresora.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>No se detecta filamento.
+Cargue filamento antes
+de reanudar.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Impresión anómala.
+Revise el extrusor.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Sin filamento.
+Cargue más para
+continuar la impresión.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Pausando...
+espere...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Preparando la reanudación...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Cancelar impresión</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>¿Seguro que quiere
+ cancelar la impresión?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>SÍ</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Cancelando impresión...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Impresión terminada</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>¡Impresión terminada!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -333,6 +488,32 @@ cancelar la carga?</translation>
             <source>Info</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch detectado. Calibre
+en la página de ajustes.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>¿Reanudar la impresión
+interrumpida?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>SÍ</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>¡Error al montar el USB!
+Inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -449,6 +630,34 @@ espere por favor...</translation>
         <message>
             <source>Back</source>
             <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>¿Eliminar?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>¿Seguro que quiere
+ eliminar el archivo?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
