@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QIcon>
 #include <QMutexLocker>
 #include <QPalette>
 #include <QPixmap>
@@ -33,6 +34,7 @@
 #include "UI/VersionDirectory.h"
 #include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
+#include "tools/Environment.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
 #include "ui_MainWindow.h"
@@ -55,6 +57,14 @@ const QString kReleasedTabStyle = "border: 0px;color:#222222;font:18px";
 void pressTab(QToolButton* tab, const QString& icon, bool pressed) {
     page::setButtonIcon(tab, pressed ? icon + "_c" : icon);
     tab->setStyleSheet(pressed ? kPressedTabStyle : kReleasedTabStyle);
+}
+
+// The USB and Wi-Fi icons sit on disabled buttons (they take no taps) and keep their colours.
+void setStatusIcon(QToolButton* button, const QString& name) {
+    const QPixmap picture(look::icon(name));
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Disabled);
+    button->setIcon(icon);
 }
 
 // Closes an open dialog or page and forgets it; it deletes itself when the event loop next runs.
@@ -95,6 +105,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
+    // The services stop while the window they report to is whole; the last made goes first.
+    delete slicerServer;
+    delete updateManager;
+    delete wifiController;
     delete ui;
 }
 
@@ -284,7 +298,7 @@ void MainWindow::refreshNetworkState() {
     switch (networkMode.load()) {
         case WifiStation: {
             std::string ip;
-            if (getLocalIp(kWlan, ip) != 0) {
+            if (getLocalIp(environment::wifiInterface(), ip) != 0) {
                 setWlanIpAddress(QString());
                 setConnected(false);
                 clearReachable();
@@ -299,7 +313,7 @@ void MainWindow::refreshNetworkState() {
             }
             setConnected(reachable);
             ui->wifi_status->setIconSize(QSize(kStatusIconSize, kStatusIconSize));
-            page::setButtonIcon(ui->wifi_status, reachable ? "top_WiFi" : "top_WiFiNoNetwork");
+            setStatusIcon(ui->wifi_status, reachable ? "top_WiFi" : "top_WiFiNoNetwork");
             ui->wifi_status->show();
             break;
         }
@@ -346,7 +360,7 @@ void MainWindow::showUsbIcon() {
         return;
     }
     ui->upan_status->setIconSize(QSize(kStatusIconSize, kStatusIconSize));
-    page::setButtonIcon(ui->upan_status, "top_USB");
+    setStatusIcon(ui->upan_status, "top_USB");
     ui->upan_status->show();
 }
 

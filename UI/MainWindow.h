@@ -37,6 +37,8 @@ public:
     // Shared state. Single words are atomics; texts and temperatures are read through getters.
     std::atomic<int> machineStatus{0};  // index into the slicer's MachineStatus names
     std::atomic<int> moveMode{0};       // index into the slicer's MoveMode names
+    // The window owns the services it makes: the slicer server, the Wi-Fi controller and the
+    // update manager.
     myServer* slicerServer = nullptr;
     SendFileDialog* sendFileDialog = nullptr;
     WIFINAMESPACE::Wifi* wifiController = nullptr;

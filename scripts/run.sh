@@ -18,6 +18,11 @@ mkdir -p "$root/opt/PROGRAM/config" "$root/opt/PROGRAM/log" "$root/data" "$root/
 
 "$here/scripts/install-font.sh" "$root"
 
+# A configuration for trying the program: no start-up tune (and so no 4 s wait for it), Wi-Fi
+# off, English. Only where the root has none, so that what a run changed stays.
+config=$root/opt/PROGRAM/config/config.json
+[ -f "$config" ] || cp "$here/scripts/run-config.json" "$config"
+
 # The buzzer's PWM channel (the GPIO lines are made by the simulator).
 pwm=$root/sys/class/pwm/pwmchip0
 mkdir -p "$pwm/pwm1"

@@ -1,6 +1,8 @@
-// Pictures for review: every screen of the shell rendered offscreen at 480 x 272 into
-// <build>/screens/, the home screen once per language, with a check that no text overflows the
-// widget that shows it.
+// Pictures for review: every screen of the shell as a 480 x 272 X display shows it (a virtual
+// one, without compositor or window manager, as the board's framebuffer), taken into
+// <build>/screens/: the home screen once per language, the pages over it, the dialogs over it
+// with the screen around their box dimmed; with a check that no text overflows the widget that
+// shows it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
+#include "Resource/Look.h"
 #include "UI/About.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
@@ -29,6 +31,7 @@
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -75,9 +78,52 @@ QStringList overflowingTexts(const QWidget* top) {
     return found;
 }
 
-class Screens : public testing::Test {
+// The points around a dialog's box whose colour on the display is not the screen under it,
+// dimmed; at most a few named.
+QStringList undimmedPoints(const QImage& under, const QImage& shown, const QRect& box) {
+    QStringList found;
+    for (int y = 2; y < shown.height() && found.size() < 3; y += 9) {
+        for (int x = 2; x < shown.width() && found.size() < 3; x += 9) {
+            if (box.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+            const QColor u = under.pixelColor(x, y);
+            const QColor s = shown.pixelColor(x, y);
+            // Both dim levels pass.
+            const auto near = [](int underChannel, int shownChannel) {
+                return std::abs(underChannel * (255 - look::kDimAlpha) / 255 - shownChannel) <= 3;
+            };
+            if (!near(u.red(), s.red()) || !near(u.green(), s.green()) || !near(u.blue(), s.blue()))
+                found << QString("(%1,%2) %3 over %4").arg(x).arg(y).arg(s.name(), u.name());
+        }
+    }
+    return found;
+}
+
+// The icon is on the display as it is drawn, at the button's place: its opaque pixels in their
+// colours, where it is clear the status bar as it is where nothing lies on it (x 200).
+QStringList pixelsNotAsTheIcon(const QImage& screen, const QToolButton* button, const QString& name) {
+    const QImage icon = QImage(look::icon(name)).convertToFormat(QImage::Format_ARGB32);
+    QStringList found;
+    for (int y = 0; y < icon.height() && found.size() < 3; ++y) {
+        for (int x = 0; x < icon.width() && found.size() < 3; ++x) {
+            const QPoint at = button->pos() + QPoint(x, y);
+            const QColor drawn = icon.pixelColor(x, y);
+            const QColor shown = screen.pixelColor(at);
+            const QColor expected = drawn.alpha() == 0 ? screen.pixelColor(200, at.y()) : drawn;
+            if ((drawn.alpha() == 0 || drawn.alpha() == 255) && expected.rgb() != shown.rgb())
+                found << QString("%1 (%2,%3): %4 for %5")
+                             .arg(name)
+                             .arg(x)
+                             .arg(y)
+                             .arg(shown.name(), expected.name());
+        }
+    }
+    return found;
+}
+
+class Screens : public shelltest::OwnProcessTest {
 protected:
     Screens() {
+        if (ranElsewhere()) return;
         shelltest::prepareRoot(root);
         board = std::make_unique<testsupport::Simulator>(root);
         initFont(shelltest::app());
@@ -90,30 +136,31 @@ protected:
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
 
-    // The screen as the display shows it: the home screen, and on top a page or dialog.
-    void saveScreen(const QString& name, QWidget* onTop = nullptr) {
-        QCoreApplication::processEvents();
-        QImage screen(480, 272, QImage::Format_ARGB32);
-        screen.fill(Qt::black);
-        QPainter painter(&screen);
-        window->render(&painter);
-        if (onTop) onTop->render(&painter, onTop->pos());
-        painter.end();
+    // What the display shows: the home screen, and on top the pages and dialogs shown. (A window
+    // named as on top is shown already and needs no more.)
+    QImage saveScreen(const QString& name, QWidget* /*onTop*/ = nullptr) {
+        const QImage screen = testsupport::shownOnDisplay();
+        EXPECT_EQ(screen.size(), QSize(480, 272)) << name.toStdString();
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + name + ".png")) << name.toStdString();
+        return screen;
     }
 
     template <typename Page>
     void savePage(const QString& name, Page*& instance) {
         instance = new Page(nullptr);
         instance->show();
-        saveScreen(name, instance);
+        saveScreen(name);
         EXPECT_THAT(overflowingTexts(instance), IsEmpty()) << name.toStdString();
         delete instance;
     }
 
+    // The dialog over what is shown now; around its box that shows through, dimmed.
     void saveDialog(const QString& name, QDialog* dialog) {
+        const QImage under = testsupport::shownOnDisplay();
         dialog->show();
-        saveScreen(name, dialog);
+        const QImage shown = saveScreen(name);
+        const QRect box = dialog->findChild<QWidget*>("widget")->geometry();
+        EXPECT_THAT(undimmedPoints(under, shown, box), IsEmpty()) << name.toStdString();
         EXPECT_THAT(overflowingTexts(dialog), IsEmpty()) << name.toStdString();
         delete dialog;
     }
@@ -131,6 +178,25 @@ TEST_F(Screens, HomeScreenInEveryLanguage) {
         saveScreen(QString("home_") + language);
         EXPECT_THAT(overflowingTexts(window.get()), IsEmpty()) << language;
     }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
+    window->initView();
+}
+
+TEST_F(Screens, StatusBarWithAUsbDiskAndAWifiAddress) {
+    // The loopback interface stands in for wlan0: an address, the internet not reached yet.
+    qputenv("PRINTER_WIFI_IFACE", "lo");
+    window->usbMounted = true;
+    window->networkMode = MainWindow::WifiStation;
+    QMetaObject::invokeMethod(window.get(), "updateStatus");
+    const QImage screen = saveScreen("home_status_icons");
+    qunsetenv("PRINTER_WIFI_IFACE");
+    // Their buttons take no taps, and the icons keep their colours.
+    EXPECT_THAT(pixelsNotAsTheIcon(screen, window->findChild<QToolButton*>("upan_status"), "top_USB"),
+                IsEmpty());
+    EXPECT_THAT(
+        pixelsNotAsTheIcon(screen, window->findChild<QToolButton*>("wifi_status"), "top_WiFiNoNetwork"),
+        IsEmpty());
 }
 
 TEST_F(Screens, PagesOfTheTabs) {
