@@ -204,16 +204,14 @@ void WIFIPage::showList() {
 }
 
 void WIFIPage::on_down_pressed() {
-    QPointer<WIFIPage> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     if (pageIndex >= (wifiCount - 1) / pageSize) return;
     getShowList(++pageIndex);
     showList();
 }
 
 void WIFIPage::on_up_pressed() {
-    QPointer<WIFIPage> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     if (pageIndex <= 0) return;
     getShowList(--pageIndex);
     showList();
@@ -376,8 +374,8 @@ void WIFIPage::on_switch_2_clicked() {
     waitingSecondClick = false;
     doubleClicked = false;
     clickedItem = nullptr;
+    if (!passTapGuard(this)) return;
     QPointer<WIFIPage> alive(this);
-    if (!passTapGuard() || !alive) return;
     LOG_CRITICAL() << "station" << (switchState == 1 ? "on" : "off");
     MainWindow* window = mainWindow();
     Config* config = getConfigFile()->configFile();

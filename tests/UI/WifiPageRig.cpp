@@ -50,7 +50,7 @@ WIFINAMESPACE::WifiTimings quickTimings() {
 }
 
 WifiPageTest::WifiPageTest() {
-    shelltest::app();
+    if (!ranElsewhere()) shelltest::app();
 }
 
 WifiPageTest::~WifiPageTest() {

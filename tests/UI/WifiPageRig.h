@@ -33,7 +33,7 @@ enum class Station { Off, On };
 // machine to bring a link and a lease in time.
 WIFINAMESPACE::WifiTimings quickTimings();
 
-class WifiPageTest : public testing::Test {
+class WifiPageTest : public shelltest::OwnProcessTest {
 protected:
     WifiPageTest();
     ~WifiPageTest() override;

@@ -1,11 +1,10 @@
-// Pictures for review: every state of the Wi-Fi page as the screen shows it, rendered offscreen
-// at 480 x 272 into <build>/screens/wifi-*.png, and the list in every language, with a check that
-// the page's texts and its notices fit their widgets.
+// Pictures for review: every state of the Wi-Fi page as a 480 x 272 X display shows it (a virtual
+// one, as the board's framebuffer), taken into <build>/screens/wifi-*.png, and the list in every
+// language, with a check that the page's texts and its notices fit their widgets.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +20,8 @@
 #include "UI/Startup.h"
 #include "UI/WIFIPage.h"
 #include "tests/UI/WifiPageRig.h"
+#include "tests/support/VirtualDisplay.h"
+#include "wifi/Wifi.h"
 
 namespace {
 
@@ -49,17 +50,10 @@ protected:
         startStation();
     }
 
-    // The home screen, the page on it, and the windows above the page in the order given.
-    void saveScreen(const QString& name, std::initializer_list<QWidget*> above = {}) {
-        QCoreApplication::processEvents();
-        QImage screen(480, 272, QImage::Format_ARGB32);
-        screen.fill(Qt::black);
-        QPainter painter(&screen);
-        window->render(&painter);
-        if (page && page->isVisible()) page->render(&painter, page->pos());
-        for (QWidget* w : above)
-            if (w && w->isVisible()) w->render(&painter, w->pos());
-        painter.end();
+    // What the display shows: the home screen, the page and the windows shown over it.
+    void saveScreen(const QString& name) {
+        const QImage screen = testsupport::shownOnDisplay();
+        EXPECT_EQ(screen.size(), QSize(480, 272)) << name.toStdString();
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/wifi-" + name + ".png"))
             << name.toStdString();
     }
@@ -117,36 +111,45 @@ TEST_F(WifiPageScreens, EveryStateOfThePage) {
 
     tapRow(0);
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
-    saveScreen("connected-retry", {shownDialog("OneButtonDialog")});
+    saveScreen("connected-retry");
     tapDialog("OneButtonDialog", "ok");
 
-    answerNextQuestion("cancel", [this](QDialog* question) { saveScreen("forget-question", {question}); });
+    answerNextQuestion("cancel", [this](QDialog*) { saveScreen("forget-question"); });
     doubleTapRow(0);
 
     tapRow(1);  // PrinterLab
     ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
     QTest::mouseClick(Keyboard::instKeyboard->findChild<QToolButton*>("hz_1"), Qt::LeftButton);
     QTest::mouseClick(Keyboard::instKeyboard->findChild<QToolButton*>("hz_2"), Qt::LeftButton);
-    saveScreen("password", {Keyboard::instKeyboard});
+    saveScreen("password");
     typeOnKeyboard("3");
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
-    saveScreen("password-too-short", {shownDialog("OneButtonDialog")});
-    tapDialog("OneButtonDialog", "ok");
-
-    tapRow(1);
-    ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
-    typeOnKeyboard("87654321");  // not PrinterLab's pass phrase
-    ASSERT_TRUE(waitFor([] { return overlayText() == "Connecting..."; }));
-    saveScreen("connecting", {OneLableDialog::instOneLableDialog});
-    ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
-    saveScreen("connection-failed", {shownDialog("OneButtonDialog")});
+    saveScreen("password-too-short");
     tapDialog("OneButtonDialog", "ok");
 
     tap("switch_2");
     saveScreen("off");
+
+    // With the station off the waits may change: a scan and an attempt that last long enough to
+    // be seen.
+    WIFINAMESPACE::WifiTimings slow = quickTimings();
+    slow.scanRetryWait = 1s;
+    slow.connectQuietIntervals = 50;
+    window->wifiController->setTimings(slow);
+    fake->edit([](fakewifi::World& w) { w.scanBusyRuns = 2; });
+    const int joined = successes;
     tap("switch_2");
-    saveScreen("scanning", {OneLableDialog::instOneLableDialog});
-    ASSERT_TRUE(waitFor([this] { return listShown(); }));
+    saveScreen("scanning");
+    ASSERT_TRUE(waitFor([this, joined] { return successes > joined && listShown() && rowIcon(0) == "OK"; }));
+
+    tapRow(1);  // PrinterLab
+    ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
+    typeOnKeyboard("87654321");  // not PrinterLab's pass phrase
+    ASSERT_TRUE(waitFor([] { return overlayText() == "Connecting..."; }));
+    saveScreen("connecting");
+    ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
+    saveScreen("connection-failed");
+    tapDialog("OneButtonDialog", "ok");
     EXPECT_EQ(page, opened);
 }
 

@@ -1,8 +1,6 @@
 // The Wi-Fi page by taps, on the fake wireless world and the simulated board: the list and its
 // pages, the icons, joining open and protected networks through the keyboard, the overlay's
 // outcomes, the address of the connected network, forgetting it, and the station switch.
-#include <sched.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -16,7 +14,6 @@
 #include "UI/MainWindow.h"
 #include "UI/WIFIPage.h"
 #include "tests/UI/WifiPageRig.h"
-#include "tools/ProcessRunner.h"
 #include "wifi/Wifi.h"
 
 namespace {
@@ -216,29 +213,20 @@ TEST_F(WifiPageTest, AConnectionThatCannotStartEndsInOneFailureNotice) {
 
 // ---- the connected network ------------------------------------------------------------------
 
-// The printer's own address: a veth pair in a network namespace of this test process, the inner
-// end named wlan0 as on the printer.
-bool giveWlan0AnAddress(const std::string& cidr) {
-    if (::unshare(CLONE_NEWNET) != 0) return false;
-    for (const std::vector<std::string>& argv :
-         {std::vector<std::string>{"ip", "link", "add", "wlan0", "type", "veth", "peer", "name", "wlan1"},
-          {"ip", "addr", "add", cidr, "dev", "wlan0"}})
-        if (!tools::runProcess(argv, {}).ok()) return false;
-    return true;
-}
-
 TEST_F(WifiPageTest, OneTapOnTheConnectedNetworkShowsTheAddressAndTheSlicerPort) {
-    ASSERT_TRUE(giveWlan0AnAddress("192.168.1.50/24"));
     start(Station::On, fourNetworks(), {kOfficeGuestSaved});
     startStation();
     openPage();
     ASSERT_TRUE(waitForJoined());
+    // The loopback interface stands in for wlan0; the status refresh takes its address.
+    qputenv("PRINTER_WIFI_IFACE", "lo");
     QMetaObject::invokeMethod(window.get(), "updateStatus");
-    ASSERT_EQ(window->getWlanIpAddress(), "192.168.1.50");
+    qunsetenv("PRINTER_WIFI_IFACE");
+    ASSERT_EQ(window->getWlanIpAddress(), "127.0.0.1");
     tapRow(0);
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
     EXPECT_EQ(dialogText("OneButtonDialog", "title"), "SSID has been connected");
-    EXPECT_EQ(dialogText("OneButtonDialog"), "SSID has been connected\n\n192.168.1.50:8899");
+    EXPECT_EQ(dialogText("OneButtonDialog"), "SSID has been connected\n\n127.0.0.1:8899");
 }
 
 TEST_F(WifiPageTest, OneTapOnTheConnectedNetworkWithoutAnAddressAsksToRetry) {
