@@ -28,8 +28,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wifipagetest;
 
-const char* const kLanguages[] = {"english", "chinese-cn", "japanese", "german",  "french",
-                                  "spanish", "korean",     "thai",     "hungary", "arabic"};
+// The languages the language page offers (the stand-in font has their glyphs).
+const char* const kLanguages[] = {"english", "chinese-cn", "japanese", "german", "french", "spanish"};
 
 QString translated(const char* source) {
     return QCoreApplication::translate("WIFIPage", source);
