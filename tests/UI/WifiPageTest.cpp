@@ -214,19 +214,19 @@ TEST_F(WifiPageTest, AConnectionThatCannotStartEndsInOneFailureNotice) {
 // ---- the connected network ------------------------------------------------------------------
 
 TEST_F(WifiPageTest, OneTapOnTheConnectedNetworkShowsTheAddressAndTheSlicerPort) {
+    // The loopback interface stands in for wlan0; the status refresh takes its address.
+    qputenv("PRINTER_WIFI_IFACE", "lo");
     start(Station::On, fourNetworks(), {kOfficeGuestSaved});
     startStation();
     openPage();
     ASSERT_TRUE(waitForJoined());
-    // The loopback interface stands in for wlan0; the status refresh takes its address.
-    qputenv("PRINTER_WIFI_IFACE", "lo");
     QMetaObject::invokeMethod(window.get(), "updateStatus");
-    qunsetenv("PRINTER_WIFI_IFACE");
     ASSERT_EQ(window->getWlanIpAddress(), "127.0.0.1");
     tapRow(0);
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
     EXPECT_EQ(dialogText("OneButtonDialog", "title"), "SSID has been connected");
     EXPECT_EQ(dialogText("OneButtonDialog"), "SSID has been connected\n\n127.0.0.1:8899");
+    qunsetenv("PRINTER_WIFI_IFACE");
 }
 
 TEST_F(WifiPageTest, OneTapOnTheConnectedNetworkWithoutAnAddressAsksToRetry) {
