@@ -11,22 +11,30 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Config/Config.h"
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
+#include "Dialog/TwoButtonDialog.h"
+#include "Execute/OneTimesClicked.h"
 #include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
 #include "UI/StartupErrors.h"
+#include "UI/Update.h"
+#include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
@@ -216,6 +224,115 @@ TEST_F(Screens, StartupMessages) {
     saveDialog("repair_complete", new OneLableDialog("Repair is complete,\nplease restart the printer"));
     saveDialog("repair_problem",
                new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
+}
+
+// The update page in each state it shows, set on the main window's manager by hand.
+class UpdateScreens : public Screens {
+protected:
+    UpdateScreens() {
+        if (ranElsewhere()) return;
+        Update::networkConnectedOverride = [this] { return connected; };
+    }
+    ~UpdateScreens() override {
+        Update::networkConnectedOverride = nullptr;
+        delete BuildPrint::instBuildPrint;
+        BuildPrint::instBuildPrint = nullptr;
+    }
+
+    struct Shown {
+        const char* name;
+        update_firmware_process state;
+        std::function<void()> before;
+    };
+    // The page after its first tick, then one poll in the state.
+    Update* pageIn(const Shown& shown) {
+        UpdateManager* manager = window->updateManager;
+        manager->setCurrentFirmwareUpdateProcess(UPDATE_CHECKING);
+        auto* page = new Update(false, nullptr);
+        page->show();
+        QMetaObject::invokeMethod(page, "showCheckProgress");
+        if (shown.before) shown.before();
+        manager->setCurrentFirmwareUpdateProcess(shown.state);
+        page->updateProcess();
+        return page;
+    }
+    std::vector<Shown> states() {
+        UpdateManager* manager = window->updateManager;
+        return {
+            {"checking", UPDATE_CHECKING, {}},
+            {"poor_network", UPDATE_CHECKING, [this] { connected = false; }},
+            {"download_started", UPDATE_DOWNLOAD_STARTED, {}},
+            {"downloading", UPDATE_DOWNLOADING,
+             [manager] { manager->setCurrentPacketDownloadProgress(rvupserver::ControlPackage, 60); }},
+            {"error", UPDATE_DOWNLOAD_FAILED, {}},
+            {"installing", UPDATE_INSTALLING, {}},
+            {"completed", UPDATE_INSTALLED, {}},
+            {"latest", UPDATE_LATEST, {}},
+            {"new_version_while_printing", UPDATE_DOWNLOADED,
+             [this] { BuildPrint::instBuildPrint = new BuildPrint(QString(), nullptr); }},
+        };
+    }
+    void tidyUp(Update* page) {
+        delete page;
+        delete BuildPrint::instBuildPrint;
+        BuildPrint::instBuildPrint = nullptr;
+        connected = true;
+    }
+    // Runs while the page asks its question, with the question on screen, then answers No.
+    void whileAsked(const std::function<void(Update*, TwoButtonDialog*)>& look) {
+        window->updateManager->setCurrentFirmwareUpdateProcess(UPDATE_CHECKING);
+        auto* page = new Update(false, nullptr);
+        page->show();
+        QMetaObject::invokeMethod(page, "showCheckProgress");
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            TwoButtonDialog* question = TwoButtonDialog::instTwoButtonDialog;
+            // A tap within the guard's window of the last one would be ignored.
+            if (!question || !question->isVisible() || OneTimesClicked()->isHasClicked()) return;
+            answer.stop();
+            look(page, question);
+            question->findChild<QToolButton*>("cancel")->click();
+        });
+        answer.start(10);
+        window->updateManager->setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOADED);
+        page->updateProcess();  // asks; No closes the page
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool connected = true;
+};
+
+TEST_F(UpdateScreens, EachState) {
+    for (const Shown& shown : states()) {
+        Update* page = pageIn(shown);
+        saveScreen(QString("update_") + shown.name);
+        EXPECT_THAT(overflowingTexts(page), IsEmpty()) << shown.name;
+        tidyUp(page);
+    }
+    whileAsked([this](Update*, TwoButtonDialog*) { saveScreen("update_question"); });
+}
+
+// Thai and Arabic are left out: the stand-in font has no glyphs for them, so nothing measured here
+// would say how they fit.
+TEST_F(UpdateScreens, TextsFitInEveryLanguage) {
+    for (const char* language :
+         {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        for (const Shown& shown : states()) {
+            Update* page = pageIn(shown);
+            // The longest text, for a look.
+            if (std::string(shown.name) == "poor_network")
+                saveScreen(QString("update_poor_network_") + language);
+            EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language << " " << shown.name;
+            tidyUp(page);
+        }
+        whileAsked([this, language](Update* page, TwoButtonDialog* question) {
+            saveScreen(QString("update_question_") + language);
+            EXPECT_THAT(overflowingTexts(question), IsEmpty()) << language;
+            EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language;
+        });
+    }
 }
 
 }  // namespace
