@@ -89,6 +89,14 @@ void WifiPageTest::startStation() {
 }
 
 WIFIPage* WifiPageTest::openPage() {
+    createPage();
+    if (table()->isVisibleTo(page)) {
+        EXPECT_TRUE(waitFor([this] { return listShown(); }));
+    }
+    return page;
+}
+
+WIFIPage* WifiPageTest::createPage() {
     fake->clearCalls();
     page = new WIFIPage(nullptr);
     WIFIPage::instWIFIPage = page;
@@ -97,9 +105,6 @@ WIFIPage* WifiPageTest::openPage() {
     QObject::connect(window->wifiController, &WIFINAMESPACE::Wifi::evt_wificonnect_success, page,
                      [this] { ++successes; });
     page->show();
-    if (table()->isVisibleTo(page)) {
-        EXPECT_TRUE(waitFor([this] { return listShown(); }));
-    }
     return page;
 }
 

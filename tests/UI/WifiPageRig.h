@@ -47,6 +47,8 @@ protected:
     // Opens the page as the settings page does, and waits until its first list is on screen
     // (with the station on) or the page is shown (off).
     WIFIPage* openPage();
+    // The same without waiting for anything.
+    WIFIPage* createPage();
     // Waits until the station's join of a saved network has reached the page (its success
     // rebuilds the list, which voids a tap still waiting for its 600 ms) and the tick shows.
     bool waitForJoined();

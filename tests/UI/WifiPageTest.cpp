@@ -101,6 +101,23 @@ TEST_F(WifiPageTest, TheConnectedNetworkComesFirstWithTheTick) {
     EXPECT_EQ(rowIcon(1), "WiFi_04_lock");
 }
 
+TEST_F(WifiPageTest, ASuccessDuringAScanWaitsForTheScansList) {
+    start(Station::On, fourNetworks(), {kOfficeGuestSaved});
+    WIFINAMESPACE::WifiTimings slowScan = quickTimings();
+    slowScan.scanRetryWait = 1s;  // the scan lasts seconds; the station joins meanwhile
+    window->wifiController->setTimings(slowScan);
+    fake->edit([](fakewifi::World& w) { w.scanBusyRuns = 4; });
+    startStation();
+    createPage();
+    ASSERT_TRUE(waitFor([this] { return successes > 0; }));
+    // Handled at once, and kept for the scan's list: the screen did not stand still meanwhile.
+    EXPECT_EQ(overlayText(), QString::fromUtf8("Scanning…"));
+    ASSERT_TRUE(waitFor([this] { return listShown(); }));
+    EXPECT_EQ(rows(), QStringList({"Office Guest", "PrinterLab", "Studio"}));
+    EXPECT_EQ(rowIcon(0), "OK");
+    EXPECT_TRUE(table()->isEnabled());
+}
+
 TEST_F(WifiPageTest, WithTheSwitchOffThePageSaysNoConnectAndDoesNotScan) {
     start(Station::Off, fourNetworks());
     openPage();
@@ -270,6 +287,23 @@ TEST_F(WifiPageTest, TwoQuickTapsOnTheConnectedNetworkAskAndOkForgetsIt) {
     EXPECT_TRUE(called("wpa_cli -i wlan0 enable_network all"));
 }
 
+TEST_F(WifiPageTest, AListRebuiltWhileTheQuestionIsOpenStillForgetsTheNetworkAskedAbout) {
+    start(Station::On, fourNetworks(), {kOfficeGuestSaved});
+    startStation();
+    openPage();
+    ASSERT_TRUE(waitForJoined());
+    answerNextQuestion("ok", [this](QDialog*) {
+        // The link comes up again: its success rebuilds the list under the question.
+        const int before = successes;
+        fake->pushEvent("CONNECTED");
+        EXPECT_TRUE(waitFor([this, before] { return successes > before; }));
+    });
+    doubleTapRow(0);
+    EXPECT_EQ(askedQuestion, "Forget SSID\nOffice Guest");
+    EXPECT_TRUE(called("wpa_cli remove_network 0"));
+    EXPECT_FALSE(rows().contains("Office Guest"));
+}
+
 // ---- the station switch ---------------------------------------------------------------------
 
 TEST_F(WifiPageTest, SwitchingOffDropsTheStationAndOnScansAgain) {
@@ -341,9 +375,7 @@ TEST_F(WifiPageTest, ClosingThePageWhileItScansWaitsForTheScan) {
     window->wifiController->setTimings(slowScan);
     startStation();
     fake->edit([](fakewifi::World& w) { w.scanBusyRuns = 2; });
-    fake->clearCalls();
-    page = new WIFIPage(nullptr);
-    page->show();
+    createPage();
     ASSERT_TRUE(waitFor([] { return overlayText() == QString::fromUtf8("Scanning…"); }));
     delete page;  // joins the scan thread; its result is dropped with the page
     EXPECT_EQ(WIFIPage::instWIFIPage, nullptr);
