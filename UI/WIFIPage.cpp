@@ -360,8 +360,11 @@ void WIFIPage::itemDoubleClicked(QString ssid) {
     MainWindow* window = mainWindow();
     window->networkMode = MainWindow::NetworkOff;
     window->clearIpAddr();
-    window->wifiController->wifiStaStop();
-    QMetaObject::invokeMethod(window, "startWIFI", Qt::DirectConnection);
+    wifi->wifiStaStop();
+    // The access point or the station again, as configured. By name until the main window's
+    // Wi-Fi start (built beside this page) is there to be called directly.
+    if (!QMetaObject::invokeMethod(window, "startWIFI", Qt::DirectConnection))
+        LOG_CRITICAL() << "the main window cannot start Wi-Fi";
     getShowList(0);
     showList();
     if (currentSsid == ssid) currentSsid.clear();
