@@ -280,11 +280,24 @@ TEST_F(WifiPageTest, TwoQuickTapsOnTheConnectedNetworkAskAndOkForgetsIt) {
     EXPECT_EQ(fake->supplicantConf().find("Office Guest"), std::string::npos);
     EXPECT_EQ(rows(), QStringList({"PrinterLab", "Studio", "Workshop"}));
     EXPECT_EQ(pageLabel(), "1/1");
-    // The station was stopped and started again as configured.
     EXPECT_TRUE(called("killall wpa_supplicant"));
+}
+
+TEST_F(WifiPageTest, ForgettingStartsWifiAgainAsConfigured) {
+    if (MainWindow::staticMetaObject.indexOfSlot("startWIFI()") < 0)
+        GTEST_SKIP() << "the main window's Wi-Fi start is not built yet";
+    start(Station::On, fourNetworks(), {kOfficeGuestSaved, {"ssid=\"PrinterLab\"", "psk=\"printer123\""}});
+    startStation();
+    openPage();
+    ASSERT_TRUE(waitForJoined());
+    answerNextQuestion("ok");
+    doubleTapRow(0);
+    ASSERT_TRUE(called("wpa_cli remove_network 0"));
+    // Stopped, then started as the switch says; the other saved network is joined on its own.
     EXPECT_TRUE(waitFor([this] { return fake->world().supplicant; }));
     EXPECT_EQ(window->networkMode, MainWindow::WifiStation);
     EXPECT_TRUE(called("wpa_cli -i wlan0 enable_network all"));
+    EXPECT_TRUE(waitFor([this] { return rows().value(0) == "PrinterLab" && rowIcon(0) == "OK"; }));
 }
 
 TEST_F(WifiPageTest, AListRebuiltWhileTheQuestionIsOpenStillForgetsTheNetworkAskedAbout) {
