@@ -21,13 +21,12 @@ std::vector<CExecuteReturnHome*>& liveExecutors() {
     return executors;
 }
 
-// Field of the "M119" reply split at single blanks (empty fields count), trimmed.
+}  // namespace
+
 QString endStopField(const QString& reply, int index) {
     const QStringList fields = reply.split(' ');
     return index < fields.size() ? fields[index].trimmed() : QString();
 }
-
-}  // namespace
 
 struct CExecuteReturnHome::Plan {
     const char* approach;
@@ -75,6 +74,7 @@ void CExecuteReturnHome::setObject(ReturnHomeListener* listener) {
 void CExecuteReturnHome::returnHome(bool zOnly) {
     if (!m_serial) {
         LOG_WARNING() << "no link to home with";
+        if (m_listener) m_listener->checkReturnHomeFailed();
         return;
     }
     if (m_homing) LOG_DEBUG() << "homing under way starts again";

@@ -248,10 +248,10 @@ void MainWindow::updateStatus() {
 
 void MainWindow::refreshTemperatures() {
     const QString reply = serial->hostHeartCheckTemperature();
-    Temperatures t;
-    // A failed query keeps the last temperatures rather than publishing 0.
-    if (!parseTemperatureReply(reply, t)) return;
     QMutexLocker lock(&temperatureMutex);
+    Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
+    // A failed query, or a field that is no number, keeps the last temperatures.
+    if (!parseTemperatureReply(reply, t)) return;
     nozzleTargetTemp = t.nozzleTarget;
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
@@ -279,7 +279,8 @@ void MainWindow::showTemperatureIcons() {
 
 void MainWindow::countFilament() {
     if (BuildPrint::instBuildPrint) {
-        filament.countPosition(ePositionFromReply(serial->serialCheckCode("M114")));
+        if (const std::optional<float> e = ePositionFromReply(serial->serialCheckCode("M114")))
+            filament.countPosition(*e);
         return;
     }
     const int used = filament.settle();

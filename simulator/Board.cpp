@@ -22,6 +22,13 @@ int degrees(double c) {
     return static_cast<int>(std::lround(c));
 }
 
+// "G4" holds its slot for P milliseconds, or S seconds.
+Nanoseconds dwell(const GCode& code) {
+    const double ms = code.has('P') ? code.get('P') : code.has('S') ? code.get('S') * 1000 : 0;
+    return std::chrono::duration_cast<Nanoseconds>(
+        std::chrono::duration<double, std::milli>(std::max(0.0, ms)));
+}
+
 }  // namespace
 
 Board::Board(TimePoint now)
@@ -91,6 +98,7 @@ TimePoint Board::execute(const GCode& code, TimePoint start) {
     const std::string& w = code.word;
     if (w == "G0" || w == "G1") return linearMove(code, start);
     if (w == "G28") return home(code, start);
+    if (w == "G4") return start + dwell(code);
     if (w == "G90") relative_ = false;
     if (w == "G91") relative_ = true;
     if (w == "G92") {

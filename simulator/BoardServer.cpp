@@ -76,6 +76,7 @@ std::optional<Faults::Kind> faultNamed(const std::string& name) {
     if (name == "garbage-every") return Faults::kGarbage;
     if (name == "slow-reply-every") return Faults::kSlowReply;
     if (name == "no-number-every") return Faults::kNoNumber;
+    if (name == "long-reply-every") return Faults::kLongReply;
     return std::nullopt;
 }
 
@@ -115,6 +116,7 @@ std::string BoardServer::configure(const std::string& name, const std::string& v
             tx_.setPaced(on);
         });
     if (name == "probe") return flag([&](bool on) { board_.setProbe(on); });
+    if (name == "buffer-line-unreadable") return flag([&](bool on) { gpio_.setBufferUnreadable(on); });
     if (name == "silent") return flag([&](bool on) { faults_.setSilent(on); });
     if (name == "slow-reply-ms")
         return withInteger(name, value, 0, kMaxCount, [&](int n) { faults_.setSlowReplyMs(n); });
@@ -218,6 +220,7 @@ void BoardServer::take(const RxEvent& event, TimePoint due, TimePoint now) {
         reply = garbageReply();
     else if (fate.noNumber)
         reply = bareOkReply();
+    if (fate.longReply) reply = longNoise() + reply;
     tx_.send(std::move(reply), replyTime(due) + fate.extraDelay);
 }
 

@@ -161,6 +161,32 @@ TEST(Homing, AnEndStopThatNeverReportsStopsHomingInTime) {
     EXPECT_FALSE(rig.homing.homing());
 }
 
+TEST(Homing, WithoutALinkTheListenerIsToldThatHomingFailed) {
+    CExecuteReturnHome homing(nullptr);
+    Listener listener;
+    homing.setObject(&listener);
+    homing.returnHome(false);
+    EXPECT_EQ(listener.failed, 1);
+    EXPECT_EQ(listener.done, 0);
+    EXPECT_FALSE(homing.homing());
+}
+
+TEST(EndStopField, IsTheTrimmedFieldOfTheSplitAtSingleBlanks) {
+    struct Case {
+        const char* reply;
+        int index;
+        const char* field;
+    } cases[] = {
+        {"ok Endstop: X-max:0 Y-max:0 Z-max:1\n", 4, "Z-max:1"},  // the line end is trimmed away
+        {"ok Endstop: X-max:1 Y-max:0 Z-max:0\r\n", 2, "X-max:1"},
+        {"ok Endstop: X-max:1 Y-max:1\n", 4, ""},                // fewer than five fields never hit Z
+        {"ok  Endstop: X-max:0 Y-max:1 Z-max:1", 4, "Y-max:1"},  // an empty field counts
+        {"send failed.", 2, ""},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(endStopField(c.reply, c.index), c.field) << c.reply;
+}
+
 TEST(LinkAccessor, TellsTheShellWhenThereIsNoLinkAndHandsTheLinkOnceOpen) {
     QString told;
     setStartupFailureNotice([&](const QString& error) { told = error; });

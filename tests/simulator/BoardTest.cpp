@@ -65,6 +65,15 @@ TEST_F(SimBoard, FreeSlotsFallAsMovesQueueAndRiseAsTheyFinish) {
     EXPECT_FALSE(board.nextCompletion());
 }
 
+TEST_F(SimBoard, ADwellHoldsItsSlotForItsTime) {
+    EXPECT_EQ(at(t0, "G4 P1500"), "ok 7\n");
+    EXPECT_EQ(at(t0, "G4 S2"), "ok 6\n");
+    EXPECT_EQ(at(t0 + milliseconds(1499), "M117"), "ok 6\n");
+    EXPECT_EQ(at(t0 + milliseconds(1500), "M117"), "ok 7\n");
+    EXPECT_EQ(at(t0 + milliseconds(3499), "M121"), "ok F\n") << "a dwell is no move";
+    EXPECT_EQ(at(t0 + milliseconds(3500), "M117"), "ok 8\n");
+}
+
 TEST_F(SimBoard, FullQueueAnswersZeroAndStillQueues) {
     board.setSlots(2);
     EXPECT_EQ(at(t0, "G1 X100 F6000"), "ok 1\n");  // one second
