@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>رجوع</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>تفريغ</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>تحميل</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>تحريك</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>العودة للصفر</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>تسخين مسبق</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>تسوية</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>جارٍ الضبط المسبق، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>جارٍ الانتقال إلى النقطة %1، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>اكتمل!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>جارٍ العودة للصفر، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>اكتملت العودة للصفر</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>جارٍ التسخين...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>تحميل</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>جارٍ تسخين الفوهة...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>اكتمل التسخين المسبق.
+بدء التحميل...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>جارٍ التحميل، حوالي 1-2 دقيقة
+اضغط موافق عند ظهور اللون الجديد</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>درجة حرارة غير طبيعية،
+يرجى فحص الفوهة.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>إلغاء التحميل</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>هل أنت متأكد من
+إلغاء التحميل؟</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>فشلت العودة للصفر.
+يرجى فحص الطابعة.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>لم تنتهِ الحركة.
+يرجى فحص الطابعة.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>موافق</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>إزاحة Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>التالي</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>جارٍ الضبط المسبق، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>اضغط السهم لضبط المنصة
+حتى تلامس الفوهة بالكاد</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>تم حفظ المعايرة. جارٍ العودة للصفر...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>اكتملت المعايرة</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>إنهاء</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>جارٍ الانتقال إلى النقطة 2،
+يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>فك الصامولة المقابلة أسفل المنصة
+حتى تلامس الفوهة.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>جارٍ الانتقال إلى النقطة 3،
+يرجى الانتظار...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>بدء</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>تسخين</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إيقاف</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>تفريغ</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>جارٍ التسخين...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>جارٍ تسخين الفوهة...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>جارٍ تفريغ الخيط
+حوالي دقيقة واحدة...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>اكتمل التفريغ</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>درجة حرارة غير طبيعية،
+يرجى فحص الفوهة.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>إلغاء التفريغ</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>هل أنت متأكد من
+إلغاء التفريغ؟</translation>
         </message>
     </context>
     <context>

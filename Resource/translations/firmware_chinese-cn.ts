@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>返回</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>退丝</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>进丝</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>移动</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>回零</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>预 热</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>调平</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>预调整中，请稍候...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>正在移动到第%1点，请稍候...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>完成！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>正在回零, 请等待…</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>已回零</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>加热中...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>进丝</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>喷头加热中...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>预热完成。
+开始进丝...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>进丝中，约1-2分钟
+出现新颜色时请按确定</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度异常，
+请检查喷头。</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>取消进丝</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>确定要
+取消进丝吗？</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>回零失败。
+请检查打印机。</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>移动未能完成。
+请检查打印机。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z轴偏移:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>下一步</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>预调整中，请稍候...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>点击箭头调整平台
+使其刚好接触喷嘴</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>校准已保存，喷头回零中...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>校准完成</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>正在移动到第2点，
+请稍候...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>拧松平台下方对应的螺母，
+直到接触喷嘴。</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>正在移动到第3点，
+请稍候...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>预热</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>退丝</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>加热中...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>喷头加热中...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>正在退丝
+约1分钟...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>退丝完成</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度异常，
+请检查喷头。</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>取消退丝</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>确定要
+取消退丝吗？</translation>
         </message>
     </context>
     <context>

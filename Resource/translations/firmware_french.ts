@@ -14,6 +14,65 @@
             <source>Back</source>
             <translation>Retour</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>Décharger</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Déplacer</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Préchauffer</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Préréglage, veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Déplacement vers le point %1, patientez...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>Terminé !</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Retour à 0 en cours，
+veuillez patienter…</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Terminé</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +266,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Chauffe...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Chauffe de la buse...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Préchauffage terminé.
+Début du chargement...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Chargement, environ 1-2 minutes
+Appuyez sur OK quand la couleur apparaît</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Température anormale,
+veuillez vérifier la buse.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Annuler le chargement</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>Voulez-vous vraiment
+annuler le chargement ?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +336,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>Échec du retour à 0.
+Veuillez vérifier l'imprimante.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>Le déplacement n'a pas abouti.
+Veuillez vérifier l'imprimante.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Décalage Z :</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Préréglage, veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>Réglez le plateau avec les flèches
+pour qu'il touche juste la buse</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Calibrage enregistré. Retour à 0 en cours...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Calibrage terminé</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Terminer</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Déplacement vers le point 2,
+veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Desserrez l'écrou sous le plateau
+jusqu'à toucher la buse.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Déplacement vers le point 3,
+veuillez patienter...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Chauffer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Arrêter</translation>
         </message>
     </context>
     <context>
@@ -255,6 +461,55 @@
         <message>
             <source>Back</source>
             <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Décharger</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Chauffe...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Chauffe de la buse...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Déchargement du filament
+environ 1 minute...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Déchargement terminé</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Température anormale,
+veuillez vérifier la buse.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Annuler le déchargement</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>Voulez-vous vraiment
+annuler le déchargement ?</translation>
         </message>
     </context>
     <context>

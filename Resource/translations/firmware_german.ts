@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>Zurück</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>Entladen</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Bewegen</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Vorheizen</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Stufe</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Vorbereitung, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Fahre zu Punkt %1, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>Abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Homing, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Abgeschlossen</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Heizt...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Düse heizt...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Vorheizen abgeschlossen.
+Laden beginnt...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Laden, etwa 1-2 Minuten
+OK drücken, wenn die neue Farbe kommt</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatur abnormal,
+bitte die Düse prüfen.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Laden abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>Laden wirklich
+abbrechen?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>Homing fehlgeschlagen.
+Bitte den Drucker prüfen.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>Die Bewegung endete nicht.
+Bitte den Drucker prüfen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z-Versatz:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Vorbereitung, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>Mit den Pfeilen die Plattform so einstellen,
+dass sie die Düse gerade berührt</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Kalibrierung gespeichert. Homing läuft...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Kalibrierung abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Fahre zu Punkt 2,
+bitte warten...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Die Mutter unter der Plattform lösen,
+bis sie die Düse berührt.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Fahre zu Punkt 3,
+bitte warten...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Heizen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Stopp</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Entladen</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Heizt...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Düse heizt...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Filament wird entladen
+etwa 1 Minute...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Entladen abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatur abnormal,
+bitte die Düse prüfen.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Entladen abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>Entladen wirklich
+abbrechen?</translation>
         </message>
     </context>
     <context>

@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>Vissza</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>Kivétel</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Betöltés</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Mozgatás</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Kezdőpont</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Előmelegítés</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Szintezés</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Előbeállítás, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Mozgás a(z) %1. pontra, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>Kész!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Kezdőpontra állás, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Kezdőpontra állás kész</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Melegítés...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Betöltés</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Fúvóka melegítése...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Előmelegítés kész.
+Betöltés indul...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Betöltés, kb. 1-2 perc
+Nyomja meg az OK-t, ha megjelenik az új szín</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Rendellenes hőmérséklet,
+ellenőrizze a fúvókát.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Betöltés megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>Biztosan megszakítja
+a betöltést?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>A kezdőpontra állás sikertelen.
+Ellenőrizze a nyomtatót.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>A mozgás nem fejeződött be.
+Ellenőrizze a nyomtatót.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z-eltolás:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Tovább</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Előbeállítás, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>A nyilakkal állítsa a tálcát úgy,
+hogy épp érintse a fúvókát</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Kalibrálás mentve. Kezdőpontra állás...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Kalibrálás kész</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Kész</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Mozgás a 2. pontra,
+kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Lazítsa meg a tálca alatti anyát,
+amíg hozzá nem ér a fúvókához.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Mozgás a 3. pontra,
+kérem várjon...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Indítás</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Melegítés</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Leállít</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Kivétel</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Melegítés...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Fúvóka melegítése...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>A filament kivétele
+kb. 1 perc...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Kivétel kész</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Rendellenes hőmérséklet,
+ellenőrizze a fúvókát.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Kivétel megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>Biztosan megszakítja
+a kivételt?</translation>
         </message>
     </context>
     <context>

@@ -14,6 +14,65 @@
             <source>Back</source>
             <translation>戻る</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>取出</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>押出</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>移動</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>ホーミング</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>加熱準備</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>水平出し</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>準備中です。お待ちください...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>ポイント%1へ移動中、お待ちください...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>完了しました！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>ホームポジションに
+戻って...お待ちください...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>ホーミング完了</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +266,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>加熱中...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>押出</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>ノズル加熱中...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>予熱完了。
+押出を開始します...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>押出中、約1〜2分
+新しい色が出たらOKを押してください</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度異常です。
+ノズルを確認してください。</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>押出を中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>押出を
+中止しますか？</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +336,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>ホーミングに失敗しました。
+プリンターを確認してください。</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>移動が終わりませんでした。
+プリンターを確認してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z軸オフセット:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>次へ</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>準備中です。お待ちください...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>矢印でプラットフォームを調整し
+ノズルに軽く触れるようにします</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>校正を保存しました。ホームに戻っています...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>校正完了</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>ポイント2へ移動中、
+お待ちください...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>プラットフォーム下の該当ナットを緩め、
+ノズルに触れるまで調整します。</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>ポイント3へ移動中、
+お待ちください...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>予熱</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -255,6 +461,55 @@
         <message>
             <source>Back</source>
             <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>取出</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>加熱中...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>ノズル加熱中...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>フィラメント取出中
+約1分...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>取出完了</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>温度異常です。
+ノズルを確認してください。</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>取出を中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>取出を
+中止しますか？</translation>
         </message>
     </context>
     <context>

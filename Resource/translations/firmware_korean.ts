@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>뒤로</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>언로드</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>로드</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>이동</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>원점 복귀</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>예열</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>레벨링</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>사전 조정 중입니다. 잠시 기다려 주세요...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>%1번 지점으로 이동 중, 잠시 기다려 주세요...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>완료!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>원점 복귀 중, 잠시 기다려 주세요...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>원점 복귀 완료</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>가열 중...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>로드</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>노즐 가열 중...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>예열 완료.
+로드를 시작합니다...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>로드 중, 약 1-2분
+새 색상이 나오면 확인을 누르세요</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>온도 이상,
+노즐을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>로드 취소</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>로드를
+취소하시겠습니까?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>원점 복귀 실패.
+프린터를 확인하세요.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>이동이 끝나지 않았습니다.
+프린터를 확인하세요.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>확인</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z축 오프셋:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>다음</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>사전 조정 중입니다. 잠시 기다려 주세요...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>화살표로 플랫폼을 조정하여
+노즐에 살짝 닿게 하세요</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>보정이 저장되었습니다. 원점 복귀 중...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>보정 완료</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>2번 지점으로 이동 중,
+잠시 기다려 주세요...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>플랫폼 아래 해당 너트를 풀어
+노즐에 닿게 하세요.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>3번 지점으로 이동 중,
+잠시 기다려 주세요...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>예열</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>뒤로</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>언로드</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>가열 중...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>노즐 가열 중...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>필라멘트 언로드 중
+약 1분...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>언로드 완료</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>온도 이상,
+노즐을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>언로드 취소</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>언로드를
+취소하시겠습니까?</translation>
         </message>
     </context>
     <context>

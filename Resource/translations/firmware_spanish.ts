@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>Atrás</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>Descargar</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Mover</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Establecer a cero</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Precalentar</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Nivelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Preajustando, espere por favor...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Moviendo al punto %1, espere...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>¡Completado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Volviendo a 0, espere por favor…</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Completado</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Calentando...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Calentando el extrusor...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Precalentamiento completado.
+Iniciando la carga...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Cargando, 1-2 minutos aprox.
+Pulse OK cuando salga el nuevo color</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatura anormal,
+revise el extrusor.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Cancelar la carga</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>¿Seguro que desea
+cancelar la carga?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>Error al volver a 0.
+Revise la impresora.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>El movimiento no terminó.
+Revise la impresora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Desfase Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Seguir</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Preajustando, espere por favor...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>Ajuste la plataforma con las flechas
+hasta que toque justo la boquilla</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Calibración guardada. Volviendo a 0...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Calibración completada</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Terminar</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Moviendo al punto 2,
+espere por favor...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Afloje la tuerca bajo la plataforma
+hasta tocar la boquilla.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Moviendo al punto 3,
+espere por favor...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Calentar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Parar</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Descargar</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Calentando...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Calentando el extrusor...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Descargando el filamento
+aprox. 1 minuto...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Descarga completada</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatura anormal,
+revise el extrusor.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Cancelar la descarga</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>¿Seguro que desea
+cancelar la descarga?</translation>
         </message>
     </context>
     <context>

@@ -14,6 +14,64 @@
             <source>Back</source>
             <translation>กลับ</translation>
         </message>
+        <message>
+            <source>Unload</source>
+            <translation>ถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>ป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>เคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>กลับศูนย์</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>อุ่นเครื่อง</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>ปรับระดับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>กำลังปรับตั้งล่วงหน้า โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>กำลังไปยังจุดที่ %1 โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>เสร็จสิ้น!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>กำลังกลับศูนย์ โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>กลับศูนย์เสร็จแล้ว</translation>
+        </message>
     </context>
     <context>
         <name>Keyboard</name>
@@ -207,6 +265,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>ป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>กำลังทำความร้อนหัวฉีด...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>อุ่นเครื่องเสร็จแล้ว
+เริ่มป้อนเส้น...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>กำลังป้อนเส้น ประมาณ 1-2 นาที
+กดตกลงเมื่อสีใหม่ออกมา</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>อุณหภูมิผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>ยกเลิกการป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>ต้องการ
+ยกเลิกการป้อนเส้นหรือไม่?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -226,10 +335,106 @@
         </message>
     </context>
     <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>กลับศูนย์ไม่สำเร็จ
+โปรดตรวจสอบเครื่องพิมพ์</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>การเคลื่อนที่ไม่เสร็จสิ้น
+โปรดตรวจสอบเครื่องพิมพ์</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>ตกลง</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>ชดเชยแกน Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>ถัดไป</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>กำลังปรับตั้งล่วงหน้า โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>กดลูกศรเพื่อปรับแท่นพิมพ์
+ให้แตะหัวฉีดพอดี</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>บันทึกการปรับเทียบแล้ว กำลังกลับศูนย์...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>ปรับเทียบเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>กำลังไปยังจุดที่ 2
+โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>คลายน็อตใต้แท่นพิมพ์ที่ตรงกัน
+จนแตะหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>กำลังไปยังจุดที่ 3
+โปรดรอสักครู่...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>เริ่ม</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>อุ่น</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
         </message>
     </context>
     <context>
@@ -255,6 +460,55 @@
         <message>
             <source>Back</source>
             <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>ถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>กำลังทำความร้อนหัวฉีด...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>กำลังถอนเส้นพลาสติก
+ประมาณ 1 นาที...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>ถอนเส้นเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>อุณหภูมิผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>ยกเลิกการถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>ต้องการ
+ยกเลิกการถอนเส้นหรือไม่?</translation>
         </message>
     </context>
     <context>
