@@ -67,6 +67,14 @@ void CExecuteReturnHome::forget(const ReturnHomeListener* listener) {
         if (executor->m_listener == listener) executor->m_listener = nullptr;
 }
 
+void CExecuteReturnHome::abandon(const ReturnHomeListener* listener) {
+    for (CExecuteReturnHome* executor : liveExecutors()) {
+        if (executor->m_listener != listener) continue;
+        executor->m_listener = nullptr;
+        executor->stop();
+    }
+}
+
 void CExecuteReturnHome::setObject(ReturnHomeListener* listener) {
     m_listener = listener;
 }

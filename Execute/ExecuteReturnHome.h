@@ -51,6 +51,10 @@ public:
 
     // Forgets the listener wherever an executor holds it.
     static void forget(const ReturnHomeListener* listener);
+    // Forgets the listener and, where it was the one waiting, ends the homing under way at once:
+    // no further poll and no further command (the caller stops the motion itself). For a page
+    // that gives way to a print, whose commands must not meet a late stop.
+    static void abandon(const ReturnHomeListener* listener);
 
 public slots:
     void zReturnHome();

@@ -26,9 +26,8 @@
 #include "UI/About.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
-#include "UI/Manual.h"
+#include "UI/MaintenanceForPrint.h"
 #include "UI/Page.h"
-#include "UI/Preheat.h"
 #include "UI/Setting.h"
 #include "UI/StatusReplies.h"
 #include "UI/VersionDirectory.h"
@@ -225,9 +224,8 @@ void MainWindow::clearAgoState() {
     closeAndForget(OneButtonDialog::instOneButtonDialog);
     closeAndForget(ProgressDialog::instProgressDialog);
     closeAndForget(TwoButtonDialog::instTwoButtonDialog);
-    closeAndForget(Preheat::instPreheat);
+    closeMaintenancePagesForPrint();
     closeAndForget(About::instAbout);
-    closeAndForget(Manual::instManual);
 }
 
 QString MainWindow::getLatestVersionNumber(QString& dir) {

@@ -65,7 +65,8 @@ public:
     int getLocalIp(std::string ifname, std::string& ip);
     void clearIpAddr();
     void setWiFiAndHotspotHide();
-    // Closes the open dialogs and the preheat, information and jog pages before a slicer job.
+    // Closes the open dialogs, the maintenance pages (each with its safe stop) and the information
+    // page before a slicer job.
     void clearAgoState();
     // The newest version folder name in dir.
     QString getLatestVersionNumber(QString& dir);

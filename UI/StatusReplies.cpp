@@ -11,7 +11,6 @@ namespace {
 constexpr int kEndstopMinLength = 35;
 constexpr int kEndstopStart = 3;
 constexpr int kEndstopLength = 32;
-constexpr int kEPart = 8;
 
 // The field in whole degrees into out; out is left as it was when the field is missing or no
 // number.
@@ -40,12 +39,16 @@ bool endstopTextFromReply(const QString& reply, QString& text) {
     return true;
 }
 
-std::optional<float> ePositionFromReply(const QString& reply) {
+std::optional<float> positionFromReply(const QString& reply, int part) {
     static const QRegularExpression separators("[ :]");
     const QStringList parts = reply.split(separators, Qt::SkipEmptyParts);
-    if (!reply.startsWith("ok") || parts.size() <= kEPart) return std::nullopt;
+    if (!reply.startsWith("ok") || parts.size() <= part) return std::nullopt;
     bool ok = false;
-    const float e = parts.at(kEPart).trimmed().toFloat(&ok);
-    if (!ok || !std::isfinite(e)) return std::nullopt;
-    return e;
+    const float value = parts.at(part).trimmed().toFloat(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ePositionFromReply(const QString& reply) {
+    return positionFromReply(reply, kEPart);
 }

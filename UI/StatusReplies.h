@@ -21,7 +21,14 @@ bool parseTemperatureReply(const QString& reply, Temperatures& out);
 // False, with text untouched, otherwise.
 bool endstopTextFromReply(const QString& reply, QString& text);
 
-// The "M114" answer ("ok" first): the E position, part 8 of the split at blanks and colons.
-// Nothing when the query failed or the field is missing or no finite number: a failed query is
-// never position 0.
+// The "M114" answer ("ok" first) split at blanks and colons, empty parts skipped: X, Y and Z are
+// parts 2, 4 and 6, the E position part 8.
+constexpr int kXPart = 2;
+constexpr int kYPart = 4;
+constexpr int kZPart = 6;
+constexpr int kEPart = 8;
+// One part of the "M114" answer as a number. Nothing when the query failed or the part is missing
+// or no finite number: a failed query is never position 0.
+std::optional<float> positionFromReply(const QString& reply, int part);
+// The E position.
 std::optional<float> ePositionFromReply(const QString& reply);

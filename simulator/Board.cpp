@@ -120,7 +120,7 @@ TimePoint Board::linearMove(const GCode& code, TimePoint start) {
     Position target = axes_.position(start);
     for (int a = 0; a < kAxisCount; ++a)
         if (auto v = axisParam(code, a)) target[a] = relative_ ? target[a] + *v : *v;
-    return axes_.moveTo(target, feed_, start);
+    return axes_.moveTo(target, feed_ * motionSpeed_, start);
 }
 
 TimePoint Board::home(const GCode& code, TimePoint start) {
@@ -128,7 +128,7 @@ TimePoint Board::home(const GCode& code, TimePoint start) {
     Position target = axes_.position(start);
     for (int a = 0; a < kLinearAxes; ++a)
         if (!named || code.has(kAxisLetters[a])) target[a] = axes_.coordinateOfMaximum(static_cast<Axis>(a));
-    return axes_.moveTo(target, feed_, start);
+    return axes_.moveTo(target, feed_ * motionSpeed_, start);
 }
 
 void Board::stop(TimePoint now) {
@@ -151,7 +151,8 @@ BoardState Board::state(TimePoint now) {
             nozzle_.target(),
             bed_.target(),
             static_cast<int>(queue_.size()),
-            slots_};
+            slots_,
+            relative_};
 }
 
 }  // namespace sim

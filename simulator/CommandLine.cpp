@@ -9,7 +9,7 @@ const char* const kUsage =
     "                   [--probe 0|1] [--silent] [--drop-reply-every N] [--lose-frame-every N]\n"
     "                   [--garbage-every N] [--slow-reply-every N --slow-reply-ms MS] [--no-number-every "
     "N]\n"
-    "                   [--long-reply-every N] [--buffer-line-unreadable 0|1]\n";
+    "                   [--long-reply-every N] [--buffer-line-unreadable 0|1] [--motion-speed N]\n";
 
 namespace {
 bool standsAlone(const std::string& name) {

@@ -119,6 +119,27 @@ TEST(Homing, ClearingTheListenerStopsAtTheNextPoll) {
     EXPECT_FALSE(rig.homing.homing());
 }
 
+TEST(Homing, AnAbandonedHomingEndsAtOnceWithoutALateStop) {
+    Rig rig;
+    rig.homing.setObject(&rig.listener);
+    rig.homing.returnHome(true);  // back from its first back-off, polling for the second approach
+    ASSERT_TRUE(rig.homing.homing());
+    const Commands before = rig.commands();
+    CExecuteReturnHome::abandon(&rig.listener);
+    EXPECT_FALSE(rig.homing.homing());
+    rig.runFor(500ms);
+    EXPECT_EQ(rig.commands(), before) << "no poll and no stop after";
+    EXPECT_EQ(rig.listener.done, 0);
+
+    Listener other;
+    rig.homing.setObject(&other);
+    rig.homing.returnHome(true);
+    CExecuteReturnHome::abandon(&rig.listener);
+    EXPECT_TRUE(rig.homing.homing()) << "another listener's homing is left alone";
+    CExecuteReturnHome::abandon(&other);
+    EXPECT_FALSE(rig.homing.homing());
+}
+
 TEST(Homing, AListenerThatGoesAwayIsNeverCalled) {
     Rig rig;
     auto page = std::make_unique<Listener>();

@@ -197,9 +197,9 @@ TEST_F(MainWindowTest, ClearingBeforeASlicerJobClosesDialogsAndTheBusyPages) {
     EXPECT_EQ(Preheat::instPreheat, nullptr);
     EXPECT_EQ(About::instAbout, nullptr);
     EXPECT_EQ(Manual::instManual, nullptr);
-    // The jog page leaves the machine ready once it is gone.
+    // Closed for the slicer's print, the jog page leaves the print's state alone once it is gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window->machineStatus, 0);
+    EXPECT_EQ(window->machineStatus, 3);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "UI/MainWindow.h"
 #include "UI/Startup.h"
 #include "UI/WIFIPage.h"
+#include "tests/UI/TextFit.h"
 #include "tests/UI/WifiPageRig.h"
 #include "tests/support/VirtualDisplay.h"
 #include "wifi/Wifi.h"
@@ -58,24 +59,13 @@ protected:
             << name.toStdString();
     }
 
-    // The texts of the page that do not fit their widgets, shown or not, as "object: text".
+    // The texts of the page that do not fit their widgets, the "No connect" of the switched-off
+    // page measured too.
     QStringList overflowingTexts() const {
-        QStringList found;
-        for (const QLabel* label : page->findChildren<QLabel*>()) {
-            const QFontMetrics metrics(label->font());
-            const QStringList lines = label->text().split('\n');
-            int widest = 0;
-            for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-            if (widest > label->contentsRect().width() ||
-                metrics.lineSpacing() * lines.size() > label->contentsRect().height())
-                found << label->objectName() + ": " + label->text();
-        }
-        for (const QToolButton* button : page->findChildren<QToolButton*>()) {
-            if (button->text().isEmpty()) continue;
-            const int width = button->iconSize().width() + 4 +
-                              QFontMetrics(button->font()).horizontalAdvance(button->text());
-            if (width > button->width()) found << button->objectName() + ": " + button->text();
-        }
+        QWidget* noConnect = page->findChild<QWidget*>("label_2");
+        noConnect->show();
+        const QStringList found = shelltest::overflowingTexts(page);
+        noConnect->hide();
         return found;
     }
 
