@@ -797,4 +797,57 @@ the network and try again !</source>
             <translation>لا</translation>
         </message>
     </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>غير متصل</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>واي فاي</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>جارٍ البحث…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>نسيان الشبكة</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>يرجى إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>تم الاتصال بالشبكة</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>كلمة المرور قصيرة جدًا</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>كلمة المرور
+أقل من 8 أحرف</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>جارٍ الاتصال...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>فشل الاتصال</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>فشل هذا الاتصال</translation>
+        </message>
+    </context>
 </TS>

@@ -797,4 +797,57 @@ Frissíti a firmware-t?</translation>
             <translation>Nem</translation>
         </message>
     </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Nincs kapcsolat</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Keresés…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Hálózat elfelejtése</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Hálózat csatlakoztatva</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Túl rövid jelszó</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>A jelszó
+8 karakternél rövidebb</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Csatlakozás...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Sikertelen csatlakozás</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>A csatlakozás nem sikerült</translation>
+        </message>
+    </context>
 </TS>

@@ -797,4 +797,57 @@ the network and try again !</source>
             <translation>아니요</translation>
         </message>
     </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>연결 안 됨</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>검색 중…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>네트워크 삭제</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>다시 시도하십시오</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>네트워크에 연결됨</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>비밀번호가 너무 짧습니다</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>비밀번호가
+8자 미만입니다</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>연결 중...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>연결 실패</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>연결하지 못했습니다</translation>
+        </message>
+    </context>
 </TS>

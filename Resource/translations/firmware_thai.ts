@@ -797,4 +797,57 @@ the network and try again !</source>
             <translation>ไม่</translation>
         </message>
     </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>ไม่ได้เชื่อมต่อ</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>กำลังสแกน…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>ลืมเครือข่าย</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>โปรดลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>เชื่อมต่อเครือข่ายแล้ว</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>รหัสผ่านสั้นเกินไป</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>รหัสผ่าน
+น้อยกว่า 8 ตัวอักษร</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>กำลังเชื่อมต่อ...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>การเชื่อมต่อล้มเหลว</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>การเชื่อมต่อนี้ล้มเหลว</translation>
+        </message>
+    </context>
 </TS>
