@@ -24,6 +24,7 @@
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/Build.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/MaintenanceForPrint.h"
@@ -99,11 +100,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     slicerServer = new myServer;
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
-    artMachine();
+    connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
+    startMachineSide();
 }
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
+    // Their threads emit this window's signals.
+    stopUsbMonitor();
     // The services stop while the window they report to is whole; the last made goes first.
     delete slicerServer;
     delete updateManager;
@@ -126,6 +130,8 @@ void MainWindow::artMachine() {
     LOG_CRITICAL();
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     statusTimer->start(kStatusPeriodMs);
+    usbEthMonitorInit();
+    startOffers();
 }
 
 void MainWindow::cancelUpdateStatus() {
@@ -276,6 +282,7 @@ void MainWindow::refreshTemperatures() {
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
     platformTargetTemp = t.platformTarget;
+    ++temperatureRefreshes;
 }
 
 void MainWindow::refreshEndstopText() {
@@ -393,6 +400,12 @@ void MainWindow::on_showBuild_pressed() {
 void MainWindow::on_showBuild_released() {
     pressTab(ui->showBuild, "Build", false);
     update();
+}
+
+void MainWindow::on_showBuild_clicked() {
+    if (Build::instBuild) return;
+    Build::instBuild = new Build(nullptr);
+    Build::instBuild->show();
 }
 
 void MainWindow::on_showControl_pressed() {

@@ -6,8 +6,10 @@
 #include <QString>
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "UI/FilamentCounter.h"
+#include "rvsdk/src/HotPlug.h"
 
 class QTimer;
 class SerialObject;
@@ -53,6 +55,9 @@ public:
     int getTargetExtruderTemp();
     int getCurrentPlatformTemp();
     int getTargetPlatformTemp();
+    // How many temperature readings have been published; a page that set a heater trusts the
+    // targets only from a reading published after that.
+    unsigned temperatureRefreshCount() const { return temperatureRefreshes; }
     bool getNetworkConnectedStatus();
     QString getWlanIpAddress();
     QString getEndstopText();
@@ -74,19 +79,42 @@ public:
     // The newest version folder name in dir.
     QString getLatestVersionNumber(QString& dir);
 
+    // The USB disk (UI/UsbDisk.cpp): the start-up search and the hot-plug monitor, whose events
+    // arrive on the monitor's thread; usbUp and usbDown set usbMounted and tell the pages.
+    void usbEthMonitorInit();
+    void setHotPlugMsg(rvsdk::HotPlug::DeviceType type, const std::string& devName, rvsdk::DeviceEvent event);
+    void usbUp();
+    void usbDown();
+    rvsdk::HotPlug hotPlug;
+
+signals:
+    // Emitted on worker threads: a disk was mounted on "/media", the disk went (before the
+    // unmount), mounting an inserted disk failed.
+    void sig_usbMount();
+    void sig_usbUnmount();
+    void sig_mountUsbError();
+
 public slots:
     // Stops the status refresh for good (the firmware is about to be installed).
     void cancelUpdateStatus();
     // Labels the tabs again in the current language.
     void initView();
-    // Starts the machine side: the status refresh.
+    // Starts the machine side: the status refresh, the USB disk and the start-up offers.
     void artMachine();
+    void usbMountErrorDialogShow();
+    // The one-button notice, reusing the open one.
+    void dialogOneButtonShow(QString title, QString text);
 
 private slots:
     void updateStatus();
+    // The start-up offers (UI/StartupOffers.cpp).
+    void startScan();
+    void checkBLtouch();
+    void powerOffResumePrint();
 
     void on_showBuild_pressed();
     void on_showBuild_released();
+    void on_showBuild_clicked();
     void on_showControl_pressed();
     void on_showControl_released();
     void on_showControl_clicked();
@@ -107,6 +135,11 @@ private:
     void refreshNetworkState();
     void trackAddress();
     void showUsbIcon();
+    void stopUsbMonitor();
+    void startMachineSide();
+    void startOffers();
+    void resumeInterruptedPrint(const QString& fileName);
+    void dropInterruptedPrint();
 
     Ui::MainWindow* ui;
     QMutex temperatureMutex;
@@ -120,6 +153,7 @@ private:
     QString lastAddress;
     QString endstopText;
     FilamentCounter filament;
+    std::thread usbSearchThread;
     bool networkConnected = false;
     bool internetReachable = false;
     bool connectivityCheckRequested = false;
@@ -127,4 +161,5 @@ private:
     int platformTargetTemp = 0;
     int nozzleTemp = 0;
     int nozzleTargetTemp = 0;
+    std::atomic<unsigned> temperatureRefreshes{0};
 };

@@ -10,6 +10,7 @@
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
 #include "UI/Update.h"
+#include "UI/WIFIPage.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_Setting.h"
@@ -108,8 +109,9 @@ void Setting::on_showLanguage_clicked() {
     page::openOnce(Language::instLanguage, nullptr);
 }
 
-// The Wi-Fi page is not built yet: its button opens nothing.
-void Setting::on_showWifi_clicked() {}
+void Setting::on_showWifi_clicked() {
+    page::openOnce(WIFIPage::instWIFIPage, nullptr);
+}
 
 // A firmware found is installed only after the user's answer on the page.
 void Setting::on_showUpgrade_clicked() {

@@ -77,6 +77,161 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>U盘</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>本地</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>时</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>米</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>复制文件</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>请稍候...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>请重试</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>打印时间</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>剩余时间</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>文件格式错误</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>归零失败。
+请检查限位开关。</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>加热失败。
+请检查加热器。</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>打印失败。
+请检查文件
+和打印机。</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>未检测到耗材。
+请在继续打印前
+装入耗材。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>打印异常。
+请检查喷头。</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>耗材用完。
+装入耗材后
+可继续打印。</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>正在暂停...
+请稍候...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>准备继续...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>取消打印</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>确定要
+取消打印吗？</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>正在取消打印...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>打印完成</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>打印完成！</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -471,6 +626,32 @@ Please check the extruder.</source>
             <source>Info</source>
             <translation>信息</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>检测到BL-Touch，
+请到设置页面进行校准。</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>继续未完成的
+打印任务吗？</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>U盘挂载失败！
+请重试。</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -655,6 +836,34 @@ Tap Skip to go on.</source>
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>确认删除</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>确定要
+删除此文件吗？</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -789,6 +998,59 @@ the network and try again !</source>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>未连接</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>无线网络</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>正在扫描…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>忘记网络</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>请重试</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>网络已连接</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>密码太短</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>密码
+少于 8 个字符</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>正在连接...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>连接失败</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>本次连接失败</translation>
         </message>
     </context>
 </TS>

@@ -77,6 +77,161 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>Clé USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Mémoire</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Copie du fichier</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Patientez...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Veuillez réessayer</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restant</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Format de fichier erroné</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>Échec de la mise à zéro.
+Vérifiez les fins de course.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>Échec du chauffage.
+Vérifiez les éléments chauffants.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>Échec de l'impression.
+Vérifiez le fichier
+et l'imprimante.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Aucun filament détecté.
+Chargez du filament
+avant de reprendre.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Impression anormale.
+Vérifiez l'extrudeur.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Plus de filament.
+Chargez-en pour
+poursuivre l'impression.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Mise en pause...
+patientez...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Préparation de la reprise...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Annuler l'impression</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Voulez-vous
+ annuler l'impression ?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>OUI</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NON</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Annulation en cours...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Impression terminée</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>Impression terminée !</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -472,6 +627,32 @@ annuler le chargement ?</translation>
             <source>Info</source>
             <translation>Infos</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch détecté. Calibrez
+depuis la page Réglages.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Reprendre l'impression
+interrompue ?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>OUI</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NON</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>Erreur de montage USB !
+Veuillez réessayer.</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -656,6 +837,34 @@ Touchez Passer pour continuer.</translation>
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Supprimer ?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Voulez-vous
+ supprimer le fichier ?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -790,6 +999,59 @@ Mettre à jour ?</translation>
         <message>
             <source>No</source>
             <translation>Non</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Non connecté</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Recherche…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Oublier le réseau</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Réseau connecté</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Mot de passe trop court</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>Le mot de passe a
+moins de 8 caractères</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Connexion...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Échec de la connexion</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>La connexion a échoué</translation>
         </message>
     </context>
 </TS>

@@ -77,6 +77,161 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-Stick</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Speicher</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Datei kopieren</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Bitte erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Druckzeit</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restzeit</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Dateiformatfehler</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>Referenzfahrt fehlgeschlagen.
+Bitte Endschalter prüfen.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>Aufheizen fehlgeschlagen.
+Bitte Heizungen prüfen.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>Druck fehlgeschlagen.
+Bitte Datei und
+Drucker prüfen.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Kein Filament erkannt.
+Bitte vor dem Fortsetzen
+Filament einlegen.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Druckfehler.
+Bitte Extruder prüfen.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Filament leer.
+Nach dem Einlegen kann
+der Druck weitergehen.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Pausieren...
+bitte warten...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Fortsetzen wird vorbereitet...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Druck abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Soll der Druck
+ abgebrochen werden?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Druck wird abgebrochen...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Druck fertig</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>Druck abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -471,6 +626,32 @@ abbrechen?</translation>
             <source>Info</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch erkannt. Bitte
+in den Einstellungen kalibrieren.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Unterbrochenen Druck
+fortsetzen?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>USB-Stick nicht lesbar!
+Bitte erneut versuchen.</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -655,6 +836,34 @@ Tap Skip to go on.</source>
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Löschen?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Soll die Datei
+ gelöscht werden?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbruch</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -789,6 +998,59 @@ Firmware aktualisieren?</translation>
         <message>
             <source>No</source>
             <translation>Nein</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Nicht verbunden</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>WLAN</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Suche…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Netzwerk vergessen</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Bitte erneut versuchen</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Netzwerk verbunden</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Passwort zu kurz</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>Das Passwort hat
+weniger als 8 Zeichen</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Verbinden...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Verbindung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>Die Verbindung ist fehlgeschlagen</translation>
         </message>
     </context>
 </TS>

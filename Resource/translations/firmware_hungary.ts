@@ -77,6 +77,161 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-tár</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Tárhely</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ó</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>perc</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Fájl másolása</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Várjon...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Nyomtatási idő</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Hátralévő</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Fájlformátum hiba</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>A kezdőpont-keresés sikertelen.
+Ellenőrizze a végálláskapcsolókat.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>A fűtés sikertelen.
+Ellenőrizze a fűtőelemeket.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>A nyomtatás sikertelen.
+Ellenőrizze a fájlt
+és a nyomtatót.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Nincs filament.
+Folytatás előtt
+töltsön be filamentet.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Rendellenes nyomtatás.
+Ellenőrizze az extrudert.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Elfogyott a filament.
+Töltsön be újat
+a folytatáshoz.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Szüneteltetés...
+várjon...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Folytatás előkészítése...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Nyomtatás megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Biztosan megszakítja
+ a nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Nyomtatás megszakítása...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Nyomtatás kész</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>A nyomtatás elkészült!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -471,6 +626,32 @@ a betöltést?</translation>
             <source>Info</source>
             <translation>Infó</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch észlelve. Kalibrálja
+a beállítások oldalon.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Folytatja a félbemaradt
+nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>USB-csatolási hiba!
+Próbálja újra.</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -655,6 +836,34 @@ A folytatáshoz: Kihagyás.</translation>
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Törlés?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Biztosan törli
+ a fájlt?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -789,6 +998,59 @@ Frissíti a firmware-t?</translation>
         <message>
             <source>No</source>
             <translation>Nem</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Nincs kapcsolat</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Keresés…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Hálózat elfelejtése</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Hálózat csatlakoztatva</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Túl rövid jelszó</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>A jelszó
+8 karakternél rövidebb</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Csatlakozás...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Sikertelen csatlakozás</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>A csatlakozás nem sikerült</translation>
         </message>
     </context>
 </TS>

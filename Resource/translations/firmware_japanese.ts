@@ -77,6 +77,162 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USBメモリ</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>本体</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>ファイルをコピー</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>お待ちください...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>もう一度お試しください</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>経過時間</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>残り時間</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>ファイル形式エラー</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>原点復帰に失敗しました。
+エンドストップを確認してください。</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>加熱に失敗しました。
+ヒーターを確認してください。</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>印刷に失敗しました。
+ファイルとプリンターを
+確認してください。</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>フィラメントがありません。
+再開する前に
+フィラメントを入れてください。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>印刷異常です。
+エクストルーダーを
+確認してください。</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>フィラメント切れです。
+フィラメントを入れると
+印刷を続けられます。</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>一時停止中...
+お待ちください...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>再開の準備中...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>印刷の中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>印刷を
+中止しますか？</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>印刷を中止しています...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>印刷完了</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>印刷が完了しました！</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
@@ -472,6 +628,33 @@ Please check the extruder.</source>
             <source>Info</source>
             <translation>情報</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touchを検出しました。
+設定画面で校正してください。</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>未完了の印刷を
+再開しますか？</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>USBメモリを
+認識できません。
+もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>Maintenance</name>
@@ -656,6 +839,34 @@ Tap Skip to go on.</source>
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>削除の確認</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>このファイルを
+削除しますか？</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>中止</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -790,6 +1001,59 @@ the network and try again !</source>
         <message>
             <source>No</source>
             <translation>いいえ</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>未接続</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>スキャン中…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>ネットワークを削除</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>ネットワークに接続済み</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>パスワードが短すぎます</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>パスワードが
+8 文字未満です</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>接続中...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>接続に失敗しました</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>接続できませんでした</translation>
         </message>
     </context>
 </TS>

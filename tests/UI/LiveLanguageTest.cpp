@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "UI/About.h"
+#include "UI/Build.h"
+#include "UI/BuildFileManage.h"
 #include "UI/Control.h"
 #include "UI/ExtruderCalibration.h"
 #include "UI/FactorySetting.h"
@@ -24,10 +26,13 @@
 #include "UI/Preheat.h"
 #include "UI/Scanner.h"
 #include "UI/Setting.h"
+#include "UI/ShowTFCard.h"
 #include "UI/Startup.h"
 #include "UI/UnloadFilament.h"
 #include "UI/Update.h"
+#include "UI/WIFIPage.h"
 #include "tests/UI/SettingsRig.h"
+#include "tests/support/GxFile.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -75,6 +80,11 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
     initTranslator();
     rig.root.mkdirs("/dev/input");
     ASSERT_EQ(::mkfifo(paths::scannerInput().c_str(), 0600), 0);
+    testsupport::GxFile gx;
+    gx.gcode = "G28\n";
+    gx.timeUsed = 3725;
+    rig.root.write("/data/part.gx", testsupport::gxBytes(gx));
+    const QString gxPath = QString::fromStdString(rig.root.file("/data/part.gx"));
 
     const PageKind kinds[] = {
         {"Setting", [] { return new Setting(nullptr); }},
@@ -91,6 +101,10 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
         {"LoadFilament", [] { return new LoadFilament(nullptr); }},
         {"UnloadFilament", [] { return new UnloadFilament(nullptr); }},
         {"ExtruderCalibration", [] { return new ExtruderCalibration(nullptr); }},
+        {"WIFIPage", [] { return new WIFIPage(nullptr); }},
+        {"Build", [] { return new Build(nullptr); }},
+        {"ShowList", [] { return new ShowTFCard(FromMemory); }},
+        {"BuildFileManage", [gxPath] { return new BuildFileManage(gxPath); }},
     };
     std::vector<std::pair<const PageKind*, QWidget*>> open;
     for (const PageKind& kind : kinds) {

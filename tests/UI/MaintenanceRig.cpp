@@ -61,6 +61,12 @@ Rig::Rig(testsupport::SimulatorOptions options) {
         throw std::runtime_error("no link to the simulated board");
     window = std::make_unique<MainWindow>();
     window->cancelUpdateStatus();
+    // The start-up offers' probe check comes 100 ms after the window: let it pass first.
+    const auto probed = [this] {
+        const std::vector<std::string> frames = board->frames();
+        return std::find(frames.begin(), frames.end(), "M130") != frames.end();
+    };
+    if (!runUntil(probed, 10s)) throw std::runtime_error("no probe check at start-up");
     setPageClock(&clock);
     refresh();
     mark();

@@ -165,9 +165,11 @@ TEST_F(ProbingPage, ABoardLeftRelativeStillLiftsToAbsoluteZ15) {
     ExecuteGetSerialObject()->serial()->serialSendCode("G91");
     open();
     Rig::homeAtOnce(page);
-    ASSERT_TRUE(shows("Moving to Point 2.please wait..."));
+    // The worker may run through its points faster than the label can be read: wait for the lift.
+    ASSERT_TRUE(rig->runUntil([&] {
+        return inOrder(rig->commands(), {"G90", "G92 X105 Y105 Z212.00 A0 B0", "G1 Z15 F300"});
+    }));
     EXPECT_EQ(rig->state("positioning"), "G90");
-    EXPECT_TRUE(inOrder(rig->commands(), {"G90", "G92 X105 Y105 Z212.00 A0 B0", "G1 Z15 F300"}));
 }
 
 TEST_F(ProbingPage, MovesThatNeverEndStopTheRunWithAMessage) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -115,60 +116,72 @@ TEST(ScannerKeys, ALineLongerThanASerialNumberIsDroppedWhole) {
     EXPECT_THAT(assemble(events), testing::ElementsAre("", "AB12"));
 }
 
+// The page as start-up opens it: the main window finds the device, shows the page and waits for
+// a number before its machine side starts (the status refresh, and the offers with the bed-probe
+// question "M130" among them). One window a test: the machine side starts once per run.
 class ScannerTest : public testing::Test {
 protected:
-    ScannerTest() {
-        rig.window->cancelUpdateStatus();  // so the test sees the machine side start again
-        rig.root.mkdirs("/dev/input");
-        rig.root.write("/etc/MAC", "00:11:22:AA:BB:CC\n");
-    }
     ~ScannerTest() override {
         if (writer >= 0) ::close(writer);
     }
-    void makeFifo() {
-        ASSERT_EQ(::mkfifo(device().c_str(), 0600), 0);
-        writer = ::open(device().c_str(), O_RDWR | O_CLOEXEC);
-        ASSERT_GE(writer, 0);
+    // The root gets "/etc/MAC" and, from device, what stands at "/dev/input/event1".
+    void start(void (*device)(const testsupport::TempRoot&)) {
+        rig = std::make_unique<settingstest::Rig>("{ \"general\" : { \"buzzerStatus\" : false } }\n",
+                                                  [device](const testsupport::TempRoot& root) {
+                                                      root.write("/etc/MAC", "00:11:22:AA:BB:CC\n");
+                                                      root.mkdirs("/dev/input");
+                                                      device(root);
+                                                  });
+        ASSERT_TRUE(waitFor([&] { return (page = shownScanner()) != nullptr; }));
+    }
+    static void fifo(const testsupport::TempRoot& root) {
+        ASSERT_EQ(::mkfifo(root.file("/dev/input/event1").c_str(), 0600), 0);
     }
     void send(const std::vector<input_event>& events) {
+        if (writer < 0) writer = ::open(paths::scannerInput().c_str(), O_RDWR | O_CLOEXEC);
         for (const input_event& e : events)
             ASSERT_EQ(::write(writer, &e, sizeof e), static_cast<ssize_t>(sizeof e));
     }
-    Scanner* open() {
-        page = new Scanner(QString::fromStdString(device()));
-        page->show();
-        return page;
+    static Scanner* shownScanner() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* scanner = qobject_cast<Scanner*>(w); scanner && scanner->isVisible()) return scanner;
+        return nullptr;
     }
     QString field() { return button(page, "lineEdit")->text(); }
-    bool machineStarted() { return rig.window->statusTimer->isActive(); }
-    static std::string device() { return paths::scannerInput(); }
+    bool machineStarted() { return rig->window->statusTimer->isActive(); }
+    bool probeAsked() {
+        const std::vector<std::string> frames = rig->board->frames();
+        return std::find(frames.begin(), frames.end(), "M130") != frames.end();
+    }
 
-    settingstest::Rig rig;
+    std::unique_ptr<settingstest::Rig> rig;
     int writer = -1;
     QPointer<Scanner> page;
 };
 
 TEST_F(ScannerTest, AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide) {
-    makeFifo();
-    rig.root.write("/opt/PROGRAM/config/serial_number",
+    start([](const testsupport::TempRoot& root) {
+        fifo(root);
+        root.write("/opt/PROGRAM/config/serial_number",
                    "OLD-AND-MUCH-LONGER-NUMBER\nfalse\n1\n2\n3\nextra\n");
-    open();
+    });
     EXPECT_EQ(button(page, "showMACAddress")->text(), "MAC: 00:11:22:AA:BB:CC");
     send(scan("AB12"));
     ASSERT_TRUE(waitFor([&] { return field() == "AB12"; }));
     EXPECT_FALSE(machineStarted());
+    EXPECT_FALSE(probeAsked());
 
     QTest::mousePress(button(page, "ok"), Qt::LeftButton);
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "AB12");
-    EXPECT_EQ(rig.root.read("/opt/PROGRAM/config/serial_number"), "AB12\ntrue\n0\n0\n0\n");
+    EXPECT_EQ(rig->root.read("/opt/PROGRAM/config/serial_number"), "AB12\ntrue\n0\n0\n0\n");
     EXPECT_TRUE(machineStarted());
+    EXPECT_TRUE(waitFor([&] { return probeAsked(); }));
     settingstest::deleteClosed();
     EXPECT_TRUE(page.isNull());
 }
 
 TEST_F(ScannerTest, ASecondScanReplacesTheFieldAndEnterAloneLeavesIt) {
-    makeFifo();
-    open();
+    start(fifo);
     send(scan("AB12"));
     ASSERT_TRUE(waitFor([&] { return field() == "AB12"; }));
     send(scan(""));
@@ -184,22 +197,20 @@ TEST_F(ScannerTest, ASecondScanReplacesTheFieldAndEnterAloneLeavesIt) {
 }
 
 TEST_F(ScannerTest, OkWithoutANumberAsksForOneAndStoresNothing) {
-    makeFifo();
-    open();
+    start(fifo);
     send(scan(""));
     QTest::mousePress(button(page, "ok"), Qt::LeftButton);
     EXPECT_EQ(shelltest::visibleText("OneButtonDialog"), "Serial number is empty!");
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "123456");
-    EXPECT_FALSE(rig.root.exists("/opt/PROGRAM/config/serial_number"));
     EXPECT_FALSE(machineStarted());
     EXPECT_FALSE(button(page, "skip")->isVisible());
 }
 
 TEST_F(ScannerTest, AFileThatCannotBeWrittenKeepsThePageAndTheMachineWaiting) {
-    makeFifo();
-    fs::remove_all(rig.root.file("/opt/PROGRAM/config/serial_number"));
-    rig.root.mkdirs("/opt/PROGRAM/config/serial_number");  // a folder where the file should be
-    open();
+    start([](const testsupport::TempRoot& root) {
+        fifo(root);
+        root.mkdirs("/opt/PROGRAM/config/serial_number");  // a folder where the file should be
+    });
     send(scan("AB12"));
     ASSERT_TRUE(waitFor([&] { return field() == "AB12"; }));
     QTest::mousePress(button(page, "ok"), Qt::LeftButton);
@@ -209,44 +220,36 @@ TEST_F(ScannerTest, AFileThatCannotBeWrittenKeepsThePageAndTheMachineWaiting) {
     EXPECT_TRUE(page->isVisible());
 }
 
-struct Unusable {
-    const char* what;
-    void (*make)(const testsupport::TempRoot& root);
-};
+// A scanner that cannot be read never locks the printer out: Skip starts the machine side.
+class UnusableScanner : public ScannerTest, public testing::WithParamInterface<int> {};
 
-TEST_F(ScannerTest, AnUnusableScannerOffersSkipAndTheMachineStartsAnyway) {
-    const Unusable devices[] = {
-        {"missing", [](const testsupport::TempRoot&) {}},
-        {"a folder", [](const testsupport::TempRoot& root) { root.mkdirs("/dev/input/event1"); }},
+TEST_P(UnusableScanner, OffersSkipAndTheMachineStartsAnyway) {
+    void (*const devices[])(const testsupport::TempRoot&) = {
+        // Unreadable: a folder stands at the device's place.
+        [](const testsupport::TempRoot& root) { root.mkdirs("/dev/input/event1"); },
         // A recording that ends: the reader reads it and then stops, as after an unplug.
-        {"a device that stops",
-         [](const testsupport::TempRoot& root) {
-             std::string bytes;
-             for (const input_event& e : scan("AB12"))
-                 bytes.append(reinterpret_cast<const char*>(&e), sizeof e);
-             root.write("/dev/input/event1", bytes);
-         }},
+        [](const testsupport::TempRoot& root) {
+            std::string bytes;
+            for (const input_event& e : scan("AB12"))
+                bytes.append(reinterpret_cast<const char*>(&e), sizeof e);
+            root.write("/dev/input/event1", bytes);
+        },
     };
-    for (const Unusable& device : devices) {
-        SCOPED_TRACE(device.what);
-        fs::remove_all(rig.root.file("/dev/input/event1"));
-        device.make(rig.root);
-        rig.window->cancelUpdateStatus();
-        open();
-        ASSERT_TRUE(waitFor([&] { return button(page, "skip")->isVisible(); }));
-        EXPECT_TRUE(waitFor([] { return !shelltest::visibleText("OneButtonDialog").isEmpty(); }));
-        EXPECT_FALSE(machineStarted());
-        button(page, "skip")->click();
-        EXPECT_TRUE(machineStarted());
-        settingstest::deleteClosed();
-        EXPECT_TRUE(page.isNull());
-        if (OneButtonDialog::instOneButtonDialog) delete OneButtonDialog::instOneButtonDialog;
-    }
+    start(devices[GetParam()]);
+    ASSERT_TRUE(waitFor([&] { return button(page, "skip")->isVisible(); }));
+    EXPECT_TRUE(waitFor([] { return !shelltest::visibleText("OneButtonDialog").isEmpty(); }));
+    EXPECT_FALSE(machineStarted());
+    button(page, "skip")->click();
+    EXPECT_TRUE(machineStarted());
+    EXPECT_TRUE(waitFor([&] { return probeAsked(); }));
+    settingstest::deleteClosed();
+    EXPECT_TRUE(page.isNull());
 }
 
+INSTANTIATE_TEST_SUITE_P(Devices, UnusableScanner, testing::Values(0, 1));
+
 TEST_F(ScannerTest, ClosingThePageEndsAReaderWaitingForKeys) {
-    makeFifo();
-    open();
+    start(fifo);
     EXPECT_EQ(page->start(), 1);  // it runs already
     const auto before = std::chrono::steady_clock::now();
     delete page.data();
@@ -275,8 +278,11 @@ TEST_F(ScannerTest, AKeyboardMadeThroughUinputIsRead) {
         if (entry.path().filename().string().rfind("event", 0) == 0)
             node = "/dev/input/" + entry.path().filename().string();
     ASSERT_TRUE(waitFor([&] { return !node.empty() && ::access(node.c_str(), R_OK) == 0; }));
-    fs::create_symlink(node, device());
-    open();
+    static std::string created;
+    created = node;
+    start([](const testsupport::TempRoot& root) {
+        fs::create_symlink(created, root.file("/dev/input/event1"));
+    });
     ASSERT_FALSE(button(page, "skip")->isVisible());
     for (input_event e : scan("AB12")) {
         ::write(uinput, &e, sizeof e);

@@ -7,10 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -27,6 +30,8 @@
 #include "Execute/OneTimesClicked.h"
 #include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/Build.h"
+#include "UI/BuildFileManage.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/FactorySetting.h"
@@ -34,6 +39,7 @@
 #include "UI/MainWindow.h"
 #include "UI/Scanner.h"
 #include "UI/Setting.h"
+#include "UI/ShowTFCard.h"
 #include "UI/Startup.h"
 #include "UI/Update.h"
 #include "UpdateManager/UpdateManager.h"
@@ -41,6 +47,7 @@
 #include "serial/StartupErrors.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/UI/TextFit.h"
+#include "tests/support/GxFile.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/VirtualDisplay.h"
@@ -127,6 +134,14 @@ protected:
         delete instance;
     }
 
+    // A page built by hand (a print-road page on its file), shown over the home screen.
+    void saveShownPage(const QString& name, QWidget* page) {
+        page->show();
+        saveScreen(name);
+        EXPECT_THAT(overflowingTexts(page), IsEmpty()) << name.toStdString();
+        delete page;
+    }
+
     // The dialog over what is shown now; around its box that shows through, dimmed.
     void saveDialog(const QString& name, QDialog* dialog) {
         const QImage under = testsupport::shownOnDisplay();
@@ -179,7 +194,9 @@ TEST_F(Screens, PagesOfTheTabs) {
 }
 
 TEST_F(Screens, SettingsPagesInEveryLanguage) {
-    window->bltouchDetected = true;
+    // The start-up's probe notice stays out of these pictures; the probe makes Calibration shown.
+    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
+    delete OneButtonDialog::instOneButtonDialog;
     root.write("/opt/PROGRAM/config/serial_number", "AB12CD34\ntrue\n0\n0\n0\n");
     root.write("/etc/MAC", "00:11:22:AA:BB:CC\n");
     root.mkdirs("/data");
@@ -207,6 +224,73 @@ TEST_F(Screens, SettingsPagesInEveryLanguage) {
         delete scanner;
         delete OneButtonDialog::instOneButtonDialog;
     }
+}
+
+// A picture for ".gx" files: a grey part on a dark ground.
+std::string partPicture() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(QColor("#2B2F33"));
+    QPainter painter(&image);
+    painter.setBrush(QColor("#C5CAD0"));
+    painter.drawRoundedRect(50, 60, 100, 90, 12, 12);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+TEST_F(Screens, PagesOfThePrintRoad) {
+    // The start-up's probe notice stays out of these pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
+    delete OneButtonDialog::instOneButtonDialog;
+    testsupport::GxFile gx;
+    gx.image1 = partPicture();
+    gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
+    gx.timeUsed = 3725;
+    gx.materialUsed = 7000;
+    gx.layerHeight = 200;
+    gx.speed = 60;
+    root.write("/data/bracket.gx", testsupport::gxBytes(gx));
+    root.write("/data/calibration_cube_with_a_long_name.gcode", "M104 S210\nG28\n");
+    root.write("/data/first_layer.gcode", "M104 S210\nG28\n");
+    root.mkdirs("/data/models");
+    root.mkdirs("/media");
+
+    savePage("build_no_usb", Build::instBuild);
+    window->usbMounted = true;
+    savePage("build", Build::instBuild);
+
+    saveShownPage("browser", new ShowTFCard(FromMemory));
+    saveShownPage("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+    saveShownPage("file_page_gcode",
+                  new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
+    saveShownPage("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+
+    // Thai and Arabic have no glyphs in the stand-in font, so their widths cannot be judged here.
+    for (const char* language :
+         {"chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        const QString suffix = QString("_") + language;
+        savePage("build" + suffix, Build::instBuild);
+        saveShownPage("file_page_gx" + suffix,
+                      new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveShownPage("print_page" + suffix,
+                      new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveDialog(
+            "print_notice" + suffix,
+            new OneButtonDialog("",
+                                QCoreApplication::translate(
+                                    "BuildPrint", "Print failed.\nPlease check the file\nand the printer."),
+                                ""));
+        saveDialog("copy_waiting" + suffix,
+                   new NoButtonDialog(QCoreApplication::translate("BuildFileManage", "Copy File"),
+                                      QCoreApplication::translate("BuildFileManage", "Waiting...")));
+    }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
 }
 
 TEST_F(Screens, StartupMessages) {

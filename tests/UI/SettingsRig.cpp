@@ -14,10 +14,11 @@
 
 namespace settingstest {
 
-Rig::Rig(const std::string& configJson) {
+Rig::Rig(const std::string& configJson, const std::function<void(const testsupport::TempRoot&)>& prepare) {
     shelltest::app();
     shelltest::prepareRoot(root);
     root.write("/opt/PROGRAM/config/config.json", configJson);
+    if (prepare) prepare(root);
     board = std::make_unique<testsupport::Simulator>(root);
     SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();

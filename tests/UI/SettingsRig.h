@@ -20,8 +20,10 @@ namespace settingstest {
 
 class Rig {
 public:
-    // configJson: the configuration file before the program starts (the start-up tune is off).
-    explicit Rig(const std::string& configJson = "{ \"general\" : { \"buzzerStatus\" : false } }\n");
+    // configJson: the configuration file before the program starts (the start-up tune is off);
+    // prepare: anything else the root needs before the main window starts.
+    explicit Rig(const std::string& configJson = "{ \"general\" : { \"buzzerStatus\" : false } }\n",
+                 const std::function<void(const testsupport::TempRoot&)>& prepare = {});
     ~Rig();
 
     // The frames the board received since the last call (or since the main window was up).
