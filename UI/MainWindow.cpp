@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QIcon>
-#include <QMutexLocker>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -88,7 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     serial->serialSendCode("M141 T219");
     const QString endstops = serial->serialCheckCode("M119");
     {
-        QMutexLocker lock(&textMutex);
+        std::lock_guard<std::mutex> lock(textMutex);
         endstopTextFromReply(endstops, endstopText);
     }
     std::signal(SIGPIPE, SIG_IGN);
@@ -148,37 +147,37 @@ void MainWindow::initView() {
 }
 
 int MainWindow::getCurrentExtruderTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return nozzleTemp;
 }
 
 int MainWindow::getTargetExtruderTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return nozzleTargetTemp;
 }
 
 int MainWindow::getCurrentPlatformTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return platformTemp;
 }
 
 int MainWindow::getTargetPlatformTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return platformTargetTemp;
 }
 
 bool MainWindow::getNetworkConnectedStatus() {
-    QMutexLocker lock(&networkConnectedMutex);
+    std::lock_guard<std::mutex> lock(networkConnectedMutex);
     return networkConnected;
 }
 
 QString MainWindow::getWlanIpAddress() {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     return wlanIpAddress;
 }
 
 QString MainWindow::getEndstopText() {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     return endstopText;
 }
 
@@ -188,7 +187,7 @@ void MainWindow::clearIpAddr() {
 }
 
 void MainWindow::setWlanIpAddress(const QString& address) {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     wlanIpAddress = address;
 }
 
@@ -274,7 +273,7 @@ void MainWindow::updateStatus() {
 
 void MainWindow::refreshTemperatures() {
     const QString reply = serial->hostHeartCheckTemperature();
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
     // A failed query, or a field that is no number, keeps the last temperatures.
     if (!parseTemperatureReply(reply, t)) return;
@@ -288,7 +287,7 @@ void MainWindow::refreshTemperatures() {
 void MainWindow::refreshEndstopText() {
     if (machineConnectState != 0) return;
     const QString reply = serial->serialCheckCode("M119");
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     endstopTextFromReply(reply, endstopText);
 }
 
@@ -316,11 +315,11 @@ void MainWindow::countFilament() {
 
 void MainWindow::refreshNetworkState() {
     const auto setConnected = [this](bool connected) {
-        QMutexLocker lock(&networkConnectedMutex);
+        std::lock_guard<std::mutex> lock(networkConnectedMutex);
         networkConnected = connected;
     };
     const auto clearReachable = [this] {
-        QMutexLocker lock(&internetReachableMutex);
+        std::lock_guard<std::mutex> lock(internetReachableMutex);
         internetReachable = false;
     };
     switch (networkMode.load()) {
@@ -336,7 +335,7 @@ void MainWindow::refreshNetworkState() {
             setWlanIpAddress(QString::fromStdString(ip));
             bool reachable;
             {
-                QMutexLocker lock(&internetReachableMutex);
+                std::lock_guard<std::mutex> lock(internetReachableMutex);
                 reachable = internetReachable;
             }
             setConnected(reachable);
@@ -377,7 +376,7 @@ void MainWindow::trackAddress() {
     currentAddress = address;
     if (currentAddress != lastAddress) {
         lastAddress = currentAddress;
-        QMutexLocker lock(&connectivityCheckMutex);
+        std::lock_guard<std::mutex> lock(connectivityCheckMutex);
         connectivityCheckRequested = true;
     }
 }

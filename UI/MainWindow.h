@@ -2,9 +2,9 @@
 // The main window: the home screen with its status bar and four tabs, and the hub of the state
 // that pages, the slicer server and worker threads share.
 #include <QMainWindow>
-#include <QMutex>
 #include <QString>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -142,11 +142,11 @@ private:
     void dropInterruptedPrint();
 
     Ui::MainWindow* ui;
-    QMutex temperatureMutex;
-    QMutex networkConnectedMutex;
-    QMutex internetReachableMutex;
-    QMutex connectivityCheckMutex;
-    QMutex textMutex;  // wlanIpAddress and endstopText
+    std::mutex temperatureMutex;
+    std::mutex networkConnectedMutex;
+    std::mutex internetReachableMutex;
+    std::mutex connectivityCheckMutex;
+    std::mutex textMutex;  // wlanIpAddress and endstopText
 
     QString currentAddress;
     QString wlanIpAddress;
