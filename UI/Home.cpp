@@ -13,6 +13,5 @@ Home::Home(QWidget* parent) : QDialog(parent) {
 
 Home::~Home() {
     LOG_CRITICAL();
-    MainWindow::instMainWindow->machineStatus = 0;
-    MainWindow::instMainWindow->moveMode = 0;
+    MainWindow::instMainWindow->leaveMachineReady();
 }

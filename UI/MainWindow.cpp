@@ -25,13 +25,16 @@
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/Manual.h"
+#include "UI/NetworkMonitor.h"
 #include "UI/Page.h"
 #include "UI/Preheat.h"
 #include "UI/Setting.h"
+#include "UI/SlicerHub.h"
 #include "UI/StatusReplies.h"
 #include "UI/VersionDirectory.h"
 #include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
+#include "tools/Environment.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
 #include "ui_MainWindow.h"
@@ -87,6 +90,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
     statusTimer = new QTimer(this);
     slicerServer = new myServer;
+    connect(updateManager, &UpdateManager::sig_findNewVersion, this, &MainWindow::findTheLatestFirmware,
+            Qt::QueuedConnection);
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
     artMachine();
@@ -112,6 +117,7 @@ void MainWindow::artMachine() {
     LOG_CRITICAL();
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     statusTimer->start(kStatusPeriodMs);
+    startNetwork();
 }
 
 void MainWindow::cancelUpdateStatus() {
@@ -215,6 +221,13 @@ void MainWindow::clearAgoState() {
     closeAndForget(Manual::instManual);
 }
 
+void MainWindow::leaveMachineReady() {
+    // A page closed for a print must not report the printing machine as ready.
+    if (BuildPrint::instBuildPrint) return;
+    machineStatus = 0;
+    moveMode = 0;
+}
+
 QString MainWindow::getLatestVersionNumber(QString& dir) {
     return newestVersionName(dir);
 }
@@ -224,6 +237,7 @@ void MainWindow::updateStatus() {
     refreshEndstopText();
     showTemperatureIcons();
     countFilament();
+    followPrintPage();
     refreshNetworkState();
     trackAddress();
     showUsbIcon();
@@ -283,7 +297,7 @@ void MainWindow::refreshNetworkState() {
     switch (networkMode.load()) {
         case WifiStation: {
             std::string ip;
-            if (getLocalIp(kWlan, ip) != 0) {
+            if (getLocalIp(environment::wifiInterface(), ip) != 0) {
                 setWlanIpAddress(QString());
                 setConnected(false);
                 clearReachable();
@@ -321,6 +335,7 @@ void MainWindow::refreshNetworkState() {
 }
 
 void MainWindow::trackAddress() {
+    startServicesOnFirstConnection();
     const QString address = getWlanIpAddress();
     if (address.isEmpty()) {
         if (networkMode == WifiHotspot) {

@@ -5,12 +5,15 @@
 #include <QMutex>
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "UI/FilamentCounter.h"
 
+class NetworkMonitor;
 class QTimer;
 class SerialObject;
+class SlicerHub;
 class SendFileDialog;
 class UpdateManager;
 class myServer;
@@ -65,8 +68,22 @@ public:
     void setWiFiAndHotspotHide();
     // Closes the open dialogs and the preheat, information and jog pages before a slicer job.
     void clearAgoState();
+    // A maintenance page closed: machineStatus and moveMode back to 0, unless a print page exists.
+    void leaveMachineReady();
     // The newest version folder name in dir.
     QString getLatestVersionNumber(QString& dir);
+
+    // Network monitor, slicer hook-up and update check (MainWindowNetwork.cpp).
+    // 0 with mac the interface's hardware address "AA:BB:CC:DD:EE:FF", -1 with mac empty.
+    int getLocalMac(std::string ifname, std::string& mac);
+    // Runs one ping command ("ping -c 5 ADDRESS"): true when at most 80 % of its packets were lost.
+    bool pingCheckNetwork(std::string command);
+    // Starts the first-connection thread: the slicer server, then the update check. Once per run.
+    void firstConnectedNetwork();
+    // Connects the slicer server's signals to this window and starts the server.
+    void OrbweavePrintDeviceInit();
+    // Hands what is installed to the update check.
+    void checkFirmwareVersion();
 
 public slots:
     // Stops the status refresh for good (the firmware is about to be installed).
@@ -75,9 +92,21 @@ public slots:
     void initView();
     // Starts the machine side: the status refresh.
     void artMachine();
+    // Starts Wi-Fi as the configuration says: access point, station or off.
+    void startWIFI();
+    // The slicer's upload overlay, and its notices.
+    void dialogClose();
+    void dialogShow(QString text);
+    void dialogOneButtonShow(QString title, QString text);
 
 private slots:
     void updateStatus();
+    // The slicer asked to print the file it uploaded.
+    void slot_ThreadM23(QString path);
+    void slot_connected();
+    void slot_disconnected();
+    // The update manager found and downloaded new firmware.
+    void findTheLatestFirmware();
 
     void on_showBuild_pressed();
     void on_showBuild_released();
@@ -101,6 +130,9 @@ private:
     void refreshNetworkState();
     void trackAddress();
     void showUsbIcon();
+    void startNetwork();
+    void startServicesOnFirstConnection();
+    void followPrintPage();
 
     Ui::MainWindow* ui;
     QMutex temperatureMutex;
@@ -121,4 +153,9 @@ private:
     int platformTargetTemp = 0;
     int nozzleTemp = 0;
     int nozzleTargetTemp = 0;
+
+    // Last, so they go first: their threads read the members above.
+    bool firstConnectionDone = false;
+    std::unique_ptr<SlicerHub> slicerHub;
+    std::unique_ptr<NetworkMonitor> networkMonitor;
 };

@@ -17,6 +17,5 @@ Manual::Manual(QWidget* parent) : QDialog(parent) {
 Manual::~Manual() {
     LOG_CRITICAL();
     instManual = nullptr;
-    MainWindow::instMainWindow->machineStatus = 0;
-    MainWindow::instMainWindow->moveMode = 0;
+    MainWindow::instMainWindow->leaveMachineReady();
 }

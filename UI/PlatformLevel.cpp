@@ -13,6 +13,5 @@ PlatformLevel::PlatformLevel(QWidget* parent) : QDialog(parent) {
 
 PlatformLevel::~PlatformLevel() {
     LOG_CRITICAL();
-    MainWindow::instMainWindow->machineStatus = 0;
-    MainWindow::instMainWindow->moveMode = 0;
+    MainWindow::instMainWindow->leaveMachineReady();
 }

@@ -18,4 +18,13 @@ Wifi::~Wifi() {
     delete dhcpTimer;
 }
 
+// Placeholders until the controller is built: they start nothing yet.
+bool Wifi::wifiStaStart() {
+    return true;
+}
+
+bool Wifi::wifiApStart() {
+    return true;
+}
+
 }  // namespace WIFINAMESPACE

@@ -17,6 +17,10 @@ public:
     Wifi(const std::string& scanTool, const std::string& ifname, QObject* parent);
     ~Wifi() override;
 
+    // Station mode and access-point mode; true when the mode runs afterwards.
+    bool wifiStaStart();
+    bool wifiApStart();
+
 signals:
     void evt_delay_start();
     void evt_wificonnecting(QString ssid);

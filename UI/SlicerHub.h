@@ -1,0 +1,35 @@
+#pragma once
+// The machine as the slicer server sees it: the main window's hub state, temperatures and print
+// page. Called from the server's client thread; the print page's file is handed over by the GUI
+// thread, since the page itself may close at any moment.
+#include <QMutex>
+#include <QString>
+
+#include "wifiDevice/SlicerMachine.h"
+
+class MainWindow;
+
+class SlicerHub : public SlicerMachine {
+public:
+    explicit SlicerHub(MainWindow& window) : window(window) {}
+
+    bool controlHeld() const override;
+    int machineStatus() const override;
+    int moveMode() const override;
+    QString endstopText() const override;
+    int nozzleTemp() const override;
+    int nozzleTarget() const override;
+    int platformTemp() const override;
+    int platformTarget() const override;
+    bool printPageOpen() const override;
+    float printProgress() const override;
+    QString printingFile() const override;
+
+    // GUI thread: the open print page's file, empty when none.
+    void followPrintPage();
+
+private:
+    MainWindow& window;
+    mutable QMutex printingMutex;
+    QString printing;
+};
