@@ -123,7 +123,8 @@ void MainWindow::startServicesOnFirstConnection() {
 void MainWindow::firstConnectedNetwork() {
     LOG_CRITICAL();
     // Without it the slicer server and the update check stay off for this run.
-    if (!networkMonitor || !networkMonitor->runFirstConnection([this] { firstConnectedNetworkPthread(this); }))
+    if (!networkMonitor ||
+        !networkMonitor->runFirstConnection([this] { firstConnectedNetworkPthread(this); }))
         LOG_CRITICAL() << "create pthread error";
 }
 
@@ -226,8 +227,8 @@ void MainWindow::findTheLatestFirmware() {
         return;
     }
     if (TwoButtonDialog::instTwoButtonDialog) return;
-    TwoButtonDialog::instTwoButtonDialog =
-        new TwoButtonDialog(tr("Confirm"), tr("A new version is found.\n Update firmware?"), tr("Yes"), tr("No"));
+    TwoButtonDialog::instTwoButtonDialog = new TwoButtonDialog(
+        tr("Confirm"), tr("A new version is found.\n Update firmware?"), tr("Yes"), tr("No"));
     const int answer = TwoButtonDialog::instTwoButtonDialog->exec();
     QCoreApplication::processEvents();
     if (answer != 1 || Update::instUpdate) return;
