@@ -58,7 +58,8 @@ bool SignalLog::waitFor(const std::string& entry, int times, std::chrono::millis
                             [&] { return std::count(log.begin(), log.end(), entry) >= times; });
 }
 
-SlicerRig::SlicerRig(std::function<void(SlicerSettings&)> adjust) : board(root) {
+SlicerRig::SlicerRig(std::function<void(SlicerSettings&)> adjust, testsupport::SimulatorOptions boardOptions)
+    : board(root, boardOptions) {
     root.mkdirs("/data");
     root.mkdirs("/opt/PROGRAM/config");
     if (!SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131))

@@ -70,7 +70,8 @@ private:
 class SlicerRig {
 public:
     // settings: the test's changes to the rig's (ports 0, "lo", the root's counter file).
-    explicit SlicerRig(std::function<void(SlicerSettings&)> adjust = {});
+    explicit SlicerRig(std::function<void(SlicerSettings&)> adjust = {},
+                       testsupport::SimulatorOptions boardOptions = {});
     ~SlicerRig();
 
     std::unique_ptr<testsupport::SlicerClient> connect();
