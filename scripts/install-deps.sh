@@ -9,6 +9,7 @@ packages=(
   libjsoncpp-dev libcurl4-openssl-dev libboost-regex-dev libssl-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  iproute2
 )
 # "--run": also what the run command needs to show the screen without a display.
 [ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc)

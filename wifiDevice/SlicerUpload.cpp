@@ -134,7 +134,7 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
         const slicer::UploadPacket packet = slicer::decodeFrame(frame);
         if (lastSeq && packet.seq == *lastSeq) {
             // The client missed our acknowledgement and sent the frame again.
-            write_cmd(slicer::frameAck(packet.seq, true));
+            writeFrameAck(packet.seq, true);
             continue;
         }
         if (!slicer::frameGood(packet)) {
@@ -142,9 +142,8 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
                         << "crc = " << packet.crc;
             if (packet.len <= slicer::kFramePayloadMax)
                 LOG_DEBUG() << "crc fail " << slicer::crc32Of(packet.payload, packet.len);
-            const QByteArray ack = slicer::frameAck(packet.seq, false);
-            write_cmd(ack);
-            LOG_DEBUG() << "ack = " << ack;
+            writeFrameAck(packet.seq, false);
+            LOG_DEBUG() << "ack = " << slicer::frameAck(packet.seq, false);
             emit sig_dialogClose();
             emit sig_dialogShow(tr("CRC ERROR"));
             continue;
@@ -158,7 +157,7 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
         written += packet.len;
         lastSeq = packet.seq;
         if (written != request.size) {
-            write_cmd(slicer::frameAck(packet.seq, true));
+            writeFrameAck(packet.seq, true);
             continue;
         }
         LOG_CRITICAL() << "write file successful!";
@@ -168,7 +167,7 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
             failUploadWrite(packet.seq);
             return -1;
         }
-        write_cmd(slicer::frameAck(packet.seq, true));
+        writeFrameAck(packet.seq, true);
         lastUploadComplete = true;
         return 0;
     }
@@ -228,7 +227,7 @@ bool myServer::keepUpload(int fd, const std::string& tempPath, const std::string
 }
 
 void myServer::failUploadWrite(uint32_t seq) {
-    write_cmd(slicer::frameAck(seq, false));
+    writeFrameAck(seq, false);
     // The frames still on their way must not be read as commands: the connection ends.
     setClientConnectedStatus(false);
     emit sig_dialogOneButtonShow(tr("Receive file failure"), tr("The file could not be saved."));

@@ -23,6 +23,7 @@
 #include "tools/LogSite.h"
 #include "wifiDevice/CommandText.h"
 #include "wifiDevice/SlicerMachine.h"
+#include "wifiDevice/UploadFrame.h"
 
 using namespace std::chrono_literals;
 
@@ -343,7 +344,12 @@ void myServer::parsingData(const QString& text) {
 
 int myServer::write_cmd(const QByteArray& text) {
     writeAll(m_accept_fd, text, true);
+    LOG_DEBUG() << "ack: " << text;
     return 0;
+}
+
+void myServer::writeFrameAck(uint32_t seq, bool good) {
+    writeAll(m_accept_fd, slicer::frameAck(seq, good), true);
 }
 
 bool myServer::writeAll(int fd, const QByteArray& text, bool clientAnswer) {

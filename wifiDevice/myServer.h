@@ -86,7 +86,9 @@ private:
     void finishClient();
     void closeGracefully(int fd);
     void parsingData(const QString& text);
+    // An answer, logged; an upload acknowledgement, not logged (one per 4 kB).
     int write_cmd(const QByteArray& text);
+    void writeFrameAck(uint32_t seq, bool good);
     bool writeAll(int fd, const QByteArray& text, bool clientAnswer);
     void timeOutConnect();
     void setClientConnectedStatus(bool connected);
