@@ -178,20 +178,23 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
 myServer::FrameRead myServer::readFrame(unsigned char* frame) {
     int have = 0;
     while (have < slicer::kFrameSize) {
-        const auto wait = wakeUp.waitFor(m_accept_fd, POLLIN, settings.frameWait);
-        if (wait == rvsdk::WakeUp::Wait::Woken) return FrameRead::Stopped;
-        if (wait == rvsdk::WakeUp::Wait::Failed) {
-            perror("select failed");
-            LOG_CRITICAL() << "read select failed";
+        if (wakeUp.rung()) return FrameRead::Stopped;
+        // Never more than the frame still misses: the next frame may already be on its way. What
+        // has arrived is taken at once; the wait comes only when nothing has.
+        const ssize_t n =
+            ::recv(m_accept_fd, frame + have, static_cast<size_t>(slicer::kFrameSize - have), MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const auto wait = wakeUp.waitFor(m_accept_fd, POLLIN, settings.frameWait);
+            if (wait == rvsdk::WakeUp::Wait::Woken) return FrameRead::Stopped;
+            if (wait == rvsdk::WakeUp::Wait::Failed) {
+                perror("select failed");
+                LOG_CRITICAL() << "read select failed";
+            } else if (wait == rvsdk::WakeUp::Wait::TimedOut) {
+                LOG_CRITICAL() << "read select time out";
+                return FrameRead::TimedOut;
+            }
             continue;
         }
-        if (wait == rvsdk::WakeUp::Wait::TimedOut) {
-            LOG_CRITICAL() << "read select time out";
-            return FrameRead::TimedOut;
-        }
-        // Never more than the frame still misses: the next frame may already be on its way.
-        const ssize_t n =
-            ::recv(m_accept_fd, frame + have, static_cast<size_t>(slicer::kFrameSize - have), 0);
         if (n < 0) {
             if (errno == EINTR) continue;
             LOG_CRITICAL() << "network disconnect";

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/statfs.h>
@@ -227,6 +228,9 @@ void myServer::joinClientThread() {
 }
 
 void myServer::updateClient(int fd) {
+    // Answers and acknowledgements go out at once, not held back to be joined with the next.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     m_accept_fd = fd;
     setClientConnectedStatus(true);
     if (multicast) multicast->setStatus(rvsdk::Multicast::Connected);
@@ -356,6 +360,19 @@ bool myServer::writeAll(int fd, const QByteArray& text, bool clientAnswer) {
     int done = 0;
     while (done < text.size()) {
         if (clientAnswer && !getClientConnectedStatus()) return false;
+        if (wakeUp.rung()) return false;
+        // Straight into the socket while it has room; the wait is for a full socket only.
+        const ssize_t n = ::send(fd, text.constData() + done, static_cast<size_t>(text.size() - done),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) {
+            done += static_cast<int>(n);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            LOG_CRITICAL() << "socket write error";
+            return false;
+        }
         const auto wait = wakeUp.waitFor(fd, POLLOUT, settings.writeWait);
         if (wait == rvsdk::WakeUp::Wait::Woken) return false;
         if (wait == rvsdk::WakeUp::Wait::Failed) {
@@ -368,14 +385,6 @@ bool myServer::writeAll(int fd, const QByteArray& text, bool clientAnswer) {
             if (clientAnswer) timeOutConnect();
             return false;
         }
-        const ssize_t n = ::send(fd, text.constData() + done, static_cast<size_t>(text.size() - done),
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            LOG_CRITICAL() << "socket write error";
-            return false;
-        }
-        done += static_cast<int>(n);
     }
     return true;
 }

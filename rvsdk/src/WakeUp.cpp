@@ -16,15 +16,11 @@ WakeUp::~WakeUp() {
 }
 
 void WakeUp::ring() {
+    m_rung = true;
     const uint64_t one = 1;
     // The counter is never read back, so it stays readable for every later wait.
     while (::write(m_fd, &one, sizeof one) < 0 && errno == EINTR) {
     }
-}
-
-bool WakeUp::rung() const {
-    pollfd p{m_fd, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0;
 }
 
 WakeUp::Wait WakeUp::waitFor(int fd, short events, std::chrono::milliseconds timeout) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A wake-up descriptor for threads that wait on sockets: the owner rings it to make every wait end
 // at once, so a thread stops between two steps and can be joined. Once rung it stays rung.
+#include <atomic>
 #include <chrono>
 
 namespace rvsdk {
@@ -13,7 +14,8 @@ public:
     WakeUp& operator=(const WakeUp&) = delete;
 
     void ring();
-    bool rung() const;
+    // Cheap enough to ask between two reads of a busy transfer.
+    bool rung() const { return m_rung.load(std::memory_order_relaxed); }
     int fd() const { return m_fd; }
 
     enum class Wait { Ready, TimedOut, Woken, Failed };
@@ -24,6 +26,7 @@ public:
 
 private:
     int m_fd;
+    std::atomic<bool> m_rung{false};
 };
 
 }  // namespace rvsdk

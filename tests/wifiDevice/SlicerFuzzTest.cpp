@@ -32,12 +32,14 @@ public:
     }
     // A known command with random arguments, a random number, or random bytes after "~".
     std::string command() {
-        static const char* const known[] = {"G1", "G28", "G90", "G91", "G92", "M17", "M18", "M23", "M24",
-                                            "M25", "M26", "M27", "M28", "M29", "M104", "M105", "M106", "M107",
-                                            "M108", "M112", "M114", "M115", "M119", "M140", "M146", "M601",
-                                            "M610", "M611", "M612", "M650", "M0", "G99999999999999999999"};
-        static const char* const pieces[] = {" ", "\r\n", "\n", "\r", "~", "0:/user/", "/", ".", "..", "gx",
-                                             "S", "X", "-", "9", "999999999999", "\x00", "\xff", ";", "%s%n"};
+        static const char* const known[] = {
+            "G1",   "G28",  "G90",  "G91",  "G92",  "M17",  "M18",  "M23",
+            "M24",  "M25",  "M26",  "M27",  "M28",  "M29",  "M104", "M105",
+            "M106", "M107", "M108", "M112", "M114", "M115", "M119", "M140",
+            "M146", "M601", "M610", "M611", "M612", "M650", "M0",   "G99999999999999999999"};
+        static const char* const pieces[] = {
+            " ", "\r\n", "\n", "\r",           "~",    "0:/user/", "/", ".",   "..", "gx", "S",
+            "X", "-",    "9",  "999999999999", "\x00", "\xff",     ";", "%s%n"};
         std::string out = below(8) == 0 ? std::string() : std::string("~");
         out += below(10) == 0 ? bytes(6) : known[below(std::size(known))];
         for (int n = below(8); n > 0; --n) {
@@ -80,7 +82,9 @@ TEST(SlicerFuzz, TheServerTakesEveryCaseAndAnswersM115Exactly) {
         ASSERT_TRUE(client->connected()) << "seed " << seed << " round " << round;
         for (int step = 0; step < 25; ++step) {
             const int kind = mangle.below(10);
-            const std::string input = kind < 6 ? mangle.command() : kind < 8 ? mangle.frame() : mangle.bytes(100);
+            const std::string input = kind < 6   ? mangle.command()
+                                      : kind < 8 ? mangle.frame()
+                                                 : mangle.bytes(100);
             if (!client->send(input)) break;
             client->readUntil("\x01never", 5ms);
         }
@@ -91,9 +95,10 @@ TEST(SlicerFuzz, TheServerTakesEveryCaseAndAnswersM115Exactly) {
     }
     auto client = rig.connect();
     EXPECT_EQ(client->command("~M610 Vimor\r\n"), "CMD M610 Received.\r\nok\r\n");
-    EXPECT_EQ(client->command("~M115\r\n"),
-              "CMD M115 Received.\r\nMachine Type: Pentaro Vimor\r\nMachine Name: Vimor\r\nFirmware: v1.1.3\r\n"
-              "SN: \r\nX: 200 Y: 200 Z: 200\r\nTool Count: 1\r\nok\r\n")
+    EXPECT_EQ(
+        client->command("~M115\r\n"),
+        "CMD M115 Received.\r\nMachine Type: Pentaro Vimor\r\nMachine Name: Vimor\r\nFirmware: v1.1.3\r\n"
+        "SN: \r\nX: 200 Y: 200 Z: 200\r\nTool Count: 1\r\nok\r\n")
         << "seed " << seed;
 }
 

@@ -170,8 +170,8 @@ TEST(SlicerServer, ACommandOfOneHundredBytesRunsFromThoseBytesAlone) {
 TEST(SlicerServer, ControlIsTakenOnceAndReleasedByM602) {
     SlicerRig rig;
     auto client = rig.connect();
-    EXPECT_EQ(rig.discoveryStatus(), 2);
     EXPECT_EQ(client->command("~M601\r\n"), "CMD M601 Received.\r\nControl Success.\r\nok\r\n");
+    EXPECT_EQ(rig.discoveryStatus(), 2);
     ASSERT_TRUE(rig.signals_.waitFor("sig_M601"));
     EXPECT_EQ(client->command("~M601\r\n"), kRefusal);
     EXPECT_EQ(client->command("~M602\r\n"), "CMD M602 Received.\r\nControl Release.\r\nok\r\n");
