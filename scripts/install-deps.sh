@@ -12,7 +12,7 @@ packages=(
   iproute2
 )
 # "--run": also what the run command needs to show the screen without a display.
-[ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc)
+[ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc python3)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -31,9 +31,11 @@ fake() {  # fake PATH-NAME OUTPUT
   printf '#!/bin/bash\nprintf "%%s" %q\nexit 0\n' "$2" >"$1"
   chmod 755 "$1"
 }
-for tool in mount umount ifconfig wpa_supplicant wpa_cli hostapd udhcpc udhcpd killall ping reboot; do
+for tool in mount umount ifconfig wpa_supplicant wpa_cli hostapd udhcpc udhcpd killall ipaddr reboot; do
   fake "$fakebin/$tool" ""
 done
+# The internet test answers at once, so the slicer server starts (on the loopback interface below).
+fake "$fakebin/ping" $'5 packets transmitted, 5 received, 0% packet loss, time 4005ms\n'
 fake "$fakebin/fdisk" $'Disk /dev/sda: 7.5 GiB\n/dev/sda1 * 2048 15728639 15726592 7.5G c W95 FAT32 (LBA)\n'
 fake "$fakebin/df" $'Filesystem 1K-blocks Used Available Use% Mounted on\n/dev/sda1 7861248 1024 7860224 1% /media\n'
 fake "$root/sbin/iwlist" ""
@@ -70,6 +72,24 @@ sample() {  # sample FILE LAYERS
 [ -f "$root/data/first_layer.gcode" ] || sample "$root/data/first_layer.gcode" 1
 [ -f "$root/media/tower.gcode" ] || sample "$root/media/tower.gcode" 200
 [ -f "$root/media/coaster.g" ] || sample "$root/media/coaster.g" 15
+
+# The Wi-Fi station is on and its interface is loopback: the slicer job server comes up on port
+# 8899 and discovery answers on 225.0.0.9:19000 over loopback (see the README).
+export PRINTER_WIFI_IFACE=lo
+python3 - "$root/opt/PROGRAM/config/config.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+try:
+    with open(path) as f:
+        config = json.load(f)
+except (OSError, ValueError):
+    config = {}
+network = config.setdefault("network", {})
+network["wifiStationStatus"] = True
+network["wifiHotspotStatus"] = False
+with open(path, "w") as f:
+    json.dump(config, f, indent=3)
+PY
 
 # --- the simulated board, then the program ------------------------------------------------------
 sim_out=$root/sim.out

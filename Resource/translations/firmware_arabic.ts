@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>معلومات</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>تم العثور على إصدار جديد.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>تم العثور على إصدار جديد.
+ هل تريد تحديث البرنامج الثابت؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>مساحة التخزين غير كافية</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>جارٍ استلام الملف</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>فشل استلام الملف</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>تم إلغاء نقل الملف</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>خطأ CRC</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>تعذّر حفظ الملف.</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>يرجى التحقق من الشبكة
+والمحاولة مرة أخرى!</translation>
     </message>
 </context>
 </TS>

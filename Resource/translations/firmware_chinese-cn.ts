@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>信息</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>发现新版本。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>发现新版本。
+ 是否更新固件？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>存储空间不足</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>正在接收文件</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>接收文件失败</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>文件传输已中止</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>CRC 错误</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>文件无法保存。</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>请检查网络，
+然后重试！</translation>
     </message>
 </context>
 </TS>

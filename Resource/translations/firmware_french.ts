@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>Infos</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Une nouvelle version est disponible.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Une nouvelle version est disponible.
+ Mettre à jour le firmware ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>Espace de stockage insuffisant</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>Réception du fichier</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>Échec de la réception</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>Transfert de fichier annulé</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>ERREUR CRC</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>Vérifiez le réseau,
+puis réessayez !</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Eine neue Version wurde gefunden.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Eine neue Version wurde gefunden.
+ Firmware aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>Nicht genug Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>Datei wird empfangen</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>Dateiempfang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>Dateiübertragung abgebrochen</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>CRC-FEHLER</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>Bitte Netzwerk prüfen
+und erneut versuchen!</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>Infó</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Új verzió érhető el.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Megerősítés</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Új verzió érhető el.
+ Frissíti a firmware-t?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>Nincs elég tárhely</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>Fájl fogadása</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>A fájl fogadása sikertelen</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>A fájlátvitel megszakadt</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>CRC-HIBA</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>A fájlt nem sikerült menteni.</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>Ellenőrizze a hálózatot,
+és próbálja újra!</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>情報</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>新しいバージョンが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>新しいバージョンが見つかりました。
+ ファームウェアを更新しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>ストレージの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>ファイルを受信中</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>ファイルの受信に失敗しました</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>ファイル転送が中止されました</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>CRCエラー</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>ネットワークを確認して、
+もう一度お試しください！</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>정보</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>새 버전이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>새 버전이 있습니다.
+ 펌웨어를 업데이트할까요?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>저장 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>파일 수신 중</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>파일 수신 실패</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>파일 전송이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>CRC 오류</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>파일을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>네트워크를 확인하고
+다시 시도하세요!</translation>
     </message>
 </context>
 </TS>

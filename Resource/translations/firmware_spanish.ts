@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>Se ha encontrado una nueva versión.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>Se ha encontrado una nueva versión.
+ ¿Actualizar el firmware?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>Espacio de almacenamiento insuficiente</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>Recibiendo archivo</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>Error al recibir el archivo</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>Transferencia de archivo cancelada</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>ERROR DE CRC</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se pudo guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>Compruebe la red
+e inténtelo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,28 @@
         <source>Info</source>
         <translation>ข้อมูล</translation>
     </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation>พบเวอร์ชันใหม่</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>ยืนยัน</translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation>พบเวอร์ชันใหม่
+ อัปเดตเฟิร์มแวร์หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
 </context>
 <context>
     <name>OneButtonDialog</name>
@@ -255,6 +277,39 @@
     <message>
         <source>Back</source>
         <translation>กลับ</translation>
+    </message>
+</context>
+<context>
+    <name>myServer</name>
+    <message>
+        <source>Storage space is not enough</source>
+        <translation>พื้นที่จัดเก็บไม่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>Receive file</source>
+        <translation>กำลังรับไฟล์</translation>
+    </message>
+    <message>
+        <source>Receive file failure</source>
+        <translation>รับไฟล์ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Abort file transfer</source>
+        <translation>ยกเลิกการถ่ายโอนไฟล์แล้ว</translation>
+    </message>
+    <message>
+        <source>CRC ERROR</source>
+        <translation>ข้อผิดพลาด CRC</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>ไม่สามารถบันทึกไฟล์ได้</translation>
+    </message>
+    <message>
+        <source>Please check network,
+try again!</source>
+        <translation>โปรดตรวจสอบเครือข่าย
+แล้วลองอีกครั้ง!</translation>
     </message>
 </context>
 </TS>
