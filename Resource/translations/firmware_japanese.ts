@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation>新しいバージョンが見つかりました。</translation>
+        <translation>新バージョンがあります。</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -235,8 +235,8 @@
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation>新しいバージョンが見つかりました。
- ファームウェアを更新しますか？</translation>
+        <translation>新バージョンがあります。
+ 更新しますか？</translation>
     </message>
     <message>
         <source>Yes</source>

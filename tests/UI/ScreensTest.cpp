@@ -19,6 +19,8 @@
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
+#include "Dialog/SendFileDialog.h"
+#include "Dialog/TwoButtonDialog.h"
 #include "UI/About.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
@@ -64,6 +66,15 @@ QStringList overflowingTexts(const QWidget* top) {
         } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
             const QFontMetrics metrics(label->font());
+            if (label->wordWrap()) {
+                // A wrapping label overflows only when the wrapped text needs more room than it has.
+                const QRect room = label->contentsRect();
+                const QRect needed =
+                    metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                if (needed.width() > room.width() || needed.height() > room.height())
+                    found << label->objectName() + ": " + label->text();
+                continue;
+            }
             const QStringList lines = label->text().split('\n');
             int widest = 0;
             for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -150,6 +161,40 @@ TEST_F(Screens, StartupMessages) {
     saveDialog("repair_complete", new OneLableDialog("Repair is complete,\nplease restart the printer"));
     saveDialog("repair_problem",
                new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
+}
+
+TEST_F(Screens, SlicerAndUpdateNoticesInEveryLanguage) {
+    auto server = [](const char* text) { return QCoreApplication::translate("myServer", text); };
+    auto shell = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
+    // Thai and Arabic are left out: the stand-in font has no glyphs for them.
+    for (const char* language :
+         {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        const QString suffix = QString("_") + language;
+        for (const char* text : {"Receive file", "CRC ERROR"}) {
+            window->dialogShow(server(text));
+            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix,
+                       window->sendFileDialog);
+            EXPECT_THAT(overflowingTexts(window->sendFileDialog), IsEmpty()) << language << text;
+            window->dialogClose();
+        }
+        const struct {
+            const char* name;
+            const char* title;
+            const char* text;
+        } notices[] = {{"slicer_no_space", "", "Storage space is not enough"},
+                       {"slicer_aborted", "Receive file failure", "Abort file transfer"},
+                       {"slicer_network", "Receive file failure", "Please check network,\ntry again!"},
+                       {"slicer_not_saved", "Receive file failure", "The file could not be saved."}};
+        for (const auto& n : notices)
+            saveDialog(n.name + suffix, new OneButtonDialog(server(n.title), server(n.text), ""));
+        saveDialog("update_found_printing" + suffix,
+                   new OneButtonDialog("", shell("A new version is found."), ""));
+        saveDialog("update_question" + suffix,
+                   new TwoButtonDialog(shell("Confirm"), shell("A new version is found.\n Update firmware?"),
+                                       shell("Yes"), shell("No")));
+    }
 }
 
 }  // namespace
