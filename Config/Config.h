@@ -1,14 +1,18 @@
 #pragma once
 // The one store of persistent settings and counters, the JSON file config.json in the program's
-// config folder. One typed getter and setter per key; a missing or unusable key takes its default,
-// which is written back; every change rewrites the whole file atomically. Used from the GUI thread,
-// the print thread and the slicer server's client thread: one lock serialises every call.
+// config folder. One typed getter and setter per key, made from the table in Config/ConfigKeys.h; a
+// missing or unusable key takes its default, which is written back; every change rewrites the whole
+// file atomically. Used from the GUI thread, the print thread and the slicer server's client thread:
+// one lock serialises every call.
 #include <json/json.h>
 
 #include <mutex>
 #include <string>
 #include <type_traits>
 
+#include "Config/ConfigKeys.h"
+
+// The caches of the four sections; each key of the table has the field of its name here.
 struct log_config {
     int logLevel;
     std::string logSaveDir;
@@ -44,86 +48,44 @@ struct autoCalibration_config {
 
 class Config {
 public:
+    // How a setter takes its value: a text by constant reference, the rest by value.
+    template <typename T>
+    using SetterArg = std::conditional_t<std::is_class_v<T>, const T&, T>;
+
     // The program's one store, made on the first call.
     static Config* getInstance();
+    // For tests, which give each test a root of its own: destroys the store made before (nobody may
+    // still use it), so that the next getInstance() makes one for the then current root.
+    static void resetInstance();
 
     // Reads, completes and rewrites the configuration file of the current root. The program makes
-    // one through getInstance(); tests make their own, one per temporary root.
+    // one through getInstance(); tests may make their own.
     Config();
     Config(const Config&) = delete;
     Config& operator=(const Config&) = delete;
 
-    int getLogLevel();
-    void setLogLevel(int level);
-    std::string getLogSaveDir();
-    void setLogSaveDir(const std::string& dir);
-
-    bool getPowerOffResumePrintStatus();
-    void setPowerOffResumePrintStatus(bool on);
-    bool getFilamentDetect();
-    void setFilamentDetect(bool on);
-    bool getBuzzerStatus();
-    void setBuzzerStatus(bool on);
-    bool getLedStatus();
-    void setLedStatus(bool on);
-    double getExtruderCalibrationValue();
-    void setExtruderCalibrationValue(double mm);
-    int getFilamentCumulative();
-    void setFilamentCumulative(int used);  // adds to the total
-    int getNozzleTempDifferentValue();
-    void setNozzleTempDifferentValue(int value);
-    int getPrinterTotalTime();
-    void setPrinterTotalTime(int minutes);  // adds to the total
-    std::string getPrinterLanguage();
-    void setPrinterLanguage(const std::string& language);
-    std::string getPrinterSerialNumber();
-    void setPrinterSerialNumber(const std::string& number);
-    std::string getPowerOffResumePrintFileName();
-    void setPowerOffResumePrintFileName(const std::string& path);
-    std::string getPrinterName();
-    void setPrinterName(const std::string& name);
-    std::string getSelectExtruder();
-    void setSelectExtruder(const std::string& type);
-    std::string getFileModifyTime();
-    void setFileModifyTime(const std::string& stamp);
-
-    bool getWifiHotspotStatus();
-    void setWifiHotspotStatus(bool on);
-    bool getWifiStationStatus();
-    void setWifiStationStatus(bool on);
-    bool getEthernetStatus();
-    void setEthernetStatus(bool on);
-
-    float getAutoPoint1();
-    void setAutoPoint1(float height);
-    float getAutoPoint2();
-    void setAutoPoint2(float height);
-    float getAutoPoint3();
-    void setAutoPoint3(float height);
-    float getAutoPoint4();
-    void setAutoPoint4(float height);
-    float getAutoPoint5();
-    void setAutoPoint5(float height);
-    float getAutoPoint6();
-    void setAutoPoint6(float height);
-    float getAutoPoint7();
-    void setAutoPoint7(float height);
-    float getAutoPoint8();
-    void setAutoPoint8(float height);
-    float getAutoPoint9();
-    void setAutoPoint9(float height);
-    bool getAutoSwitch();
-    void setAutoSwitch(bool probeFound);
+    // Per key of the table: the getter returns the key's value, after storing its default when the
+    // file has none it can use; the setter stores the value, or adds it to the stored total
+    // ("filamentCumulative", "printerTotalTime"), and rewrites the file. A real that is not finite
+    // is not stored (a JSON file cannot hold it).
+#define PRINTER_CONFIG_ACCESSORS(section, key, Type, fallback, getter, setter, storing, filled) \
+    Type getter();                                                                              \
+    void setter(SetterArg<Type> value);
+    PRINTER_CONFIG_KEYS(PRINTER_CONFIG_ACCESSORS)
+#undef PRINTER_CONFIG_ACCESSORS
 
     // Gives the file the next stamp of "modifyTime" as its access and modification time and stores
     // that stamp, so each file stamped is newer than the one before. When the time cannot be set
     // (e.g. no such file) the stored stamp stays as it was.
     void updateFileModifyTime(const std::string& path);
 
-    // 0 on success, -1 on failure (logged).
+    // 0 on success, -1 on failure (logged). Reading never throws: a file the reader gives up on
+    // (nesting too deep, for one) counts as no file.
     int readFromConfig();
     int writeToConfig();
 
+    // The construction steps: each section is taken from the file and completed, then the root is
+    // rebuilt from the four sections.
     void initLogConfig();
     void initGeneralConfig();
     void initNetworkConfig();
@@ -131,18 +93,19 @@ public:
     void initRootConfig();
 
 private:
+    enum class Filled { atStart, withSection, onFirstUse };
+
     // Under the lock; a getter of a missing or unusable key stores the fallback first.
     template <typename T>
     T getKey(Json::Value& section, const char* sectionName, const char* key, T& cache,
              const std::common_type_t<T>& fallback);
     template <typename T>
-    void setKey(Json::Value& section, const char* sectionName, const char* key, T& cache,
-                const std::common_type_t<T>& value);
-    void addToKey(const char* key, int& cache, int amount);
-    float getAutoPoint(const char* key, float& cache);
-    void setAutoPoint(const char* key, float& cache, float height);
-    // A copy of the root's section when it is an object, else nothing (an empty object).
-    Json::Value sectionFromRoot(const char* sectionName, bool& found) const;
+    void storeKey(Json::Value& section, const char* sectionName, const char* key, T& cache,
+                  const std::common_type_t<T>& value);
+    void addKey(Json::Value& section, const char* sectionName, const char* key, int& cache, int amount);
+    // Takes the root's section (an empty object when it has none or one that is no object) and runs
+    // the getters of the keys to fill now.
+    void initSection(const char* sectionName, Json::Value& section);
 
     Json::Value m_root;
     log_config m_logConfig{};
@@ -167,11 +130,9 @@ private:
 class GetConfigFile {
 public:
     GetConfigFile();
-    Config* configFile() const { return m_config; }
+    // The store of the program; both fetch it anew, so a test that resets it reaches the new one.
+    Config* configFile() const { return Config::getInstance(); }
     Config* getConfig() const { return Config::getInstance(); }
-
-private:
-    Config* m_config;
 };
 
 GetConfigFile* getConfigFile();

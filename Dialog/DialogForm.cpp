@@ -21,12 +21,12 @@ void setupScreenWindow(QDialog* dialog, const char* styleSheet, Qt::WindowFlags 
     dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint | extraFlags);
     dialog->setStyleSheet(QString::fromLatin1(styleSheet));
     // An explicit position: the screen's origin, not centred on whatever screen the test runs on.
-    dialog->setGeometry(screenRect);
+    dialog->setGeometry(look::screenRect);
 }
 
 void setBackgroundImage(QWidget* window) {
     QPalette background = window->palette();
-    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/Resource/icon/bg.png"))));
+    background.setBrush(QPalette::Window, QBrush(QPixmap(look::background())));
     window->setPalette(background);
 }
 

@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Resource/Look.h"
+
 namespace dialogform {
 
-// The whole 480 x 272 touch screen.
-inline const QRect screenRect{0, 0, 480, 272};
 // The white box of the button dialogs and of the overlays.
 inline const QRect messageBoxRect{130, 66, 220, 140};
 inline const QRect overlayBoxRect{90, 102, 300, 70};

@@ -43,7 +43,7 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
     dialogform::setBackgroundImage(this);
     instKeyboard = this;
     for (QWidget* page : ui->pages()) page->move(0, 56);
-    setGeometry(dialogform::screenRect);
+    setGeometry(look::screenRect);
 
     letterPage = 0;
     signPage = 0;

@@ -63,3 +63,9 @@ COneTimesClicked* OneTimesClicked() {
     }
     return instance;
 }
+
+bool passTapGuard() {
+    if (OneTimesClicked()->isHasClicked()) return false;
+    OneTimesClicked()->setOneTimesClicked(nullptr, QStringLiteral("TOOLBUTTON_R25_STYLE"));
+    return true;
+}

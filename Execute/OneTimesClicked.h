@@ -3,8 +3,7 @@
 // interface is ignored for 100 ms, including taps that were queued while the first handler ran.
 //
 // Guarded handler:
-//     if (OneTimesClicked()->isHasClicked()) return;
-//     OneTimesClicked()->setOneTimesClicked(nullptr, "TOOLBUTTON_R25_STYLE");
+//     if (!passTapGuard()) return;
 //     ...work...
 #include <QPointer>
 #include <QString>
@@ -37,3 +36,8 @@ private:
 // The one guard, created on first use (a QApplication must exist) and destroyed with the
 // application object, so that no widget outlives it.
 COneTimesClicked* OneTimesClicked();
+
+// The guarded-tap pattern in one call: false while a guarded tap is less than 100 ms old;
+// otherwise arms the guard (which delivers the taps queued meanwhile, so they meet the raised
+// flag) and returns true.
+bool passTapGuard();

@@ -1,6 +1,9 @@
 #include "Files/ResumePrintConfigSaveFile.h"
 
 #include <QDebug>
+#include <atomic>
+#include <memory>
+#include <mutex>
 
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
@@ -39,9 +42,37 @@ void CResumePrintConfigSaveFile::flush() {
     m_buildFile.flush();
 }
 
+namespace {
+
+// The store is reached for every streamed line: after its making, a load of the pointer is all.
+std::atomic<CResumePrintConfigSaveFile*> currentRecords{nullptr};
+
+std::mutex& recordsMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::unique_ptr<CResumePrintConfigSaveFile>& recordsStore() {
+    static std::unique_ptr<CResumePrintConfigSaveFile> records;
+    return records;
+}
+
+}  // namespace
+
 CResumePrintConfigSaveFile* ResumePrintConfigSaveFile() {
-    static CResumePrintConfigSaveFile records;
-    return &records;
+    if (CResumePrintConfigSaveFile* records = currentRecords.load(std::memory_order_acquire)) return records;
+    std::lock_guard<std::mutex> lock(recordsMutex());
+    if (!recordsStore()) {
+        recordsStore() = std::make_unique<CResumePrintConfigSaveFile>();
+        currentRecords.store(recordsStore().get(), std::memory_order_release);
+    }
+    return recordsStore().get();
+}
+
+void resetResumePrintConfigSaveFile() {
+    std::lock_guard<std::mutex> lock(recordsMutex());
+    currentRecords.store(nullptr, std::memory_order_release);
+    recordsStore().reset();
 }
 
 }  // namespace FILESNAMESPACE

@@ -28,4 +28,9 @@ private:
 // The program's one counter store, made on first use.
 CResumePrintConfigSaveFile* ResumePrintConfigSaveFile();
 
+// For tests, which give each test a root of its own: destroys the store made before, once what it
+// holds is written (nobody may still use it), so that the next ResumePrintConfigSaveFile() makes one
+// for the then current root.
+void resetResumePrintConfigSaveFile();
+
 }  // namespace FILESNAMESPACE

@@ -2,16 +2,15 @@
 
 #include <QtDebug>
 
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 #include "ui_About.h"
 
 About* About::instAbout = nullptr;
 
-About::About(QWidget* parent) : QDialog(parent), ui(new Ui::About) {
+About::About(QWidget* parent) : Page(parent), ui(new Ui::About) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    page::setUp(this);
+    bindPressedIcon(ui->back, "Back");
 }
 
 About::~About() {
@@ -21,13 +20,5 @@ About::~About() {
 }
 
 void About::on_back_clicked() {
-    page::leave(this);
-}
-
-void About::on_back_pressed() {
-    page::setButtonIcon(ui->back, "Back_c");
-}
-
-void About::on_back_released() {
-    page::setButtonIcon(ui->back, "Back");
+    leave();
 }

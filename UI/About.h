@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 namespace Ui {
 class About;
 }
 
-class About : public QDialog {
+class About : public Page {
     Q_OBJECT
 public:
     explicit About(QWidget* parent = nullptr);
@@ -16,8 +16,6 @@ public:
 
 private slots:
     void on_back_clicked();
-    void on_back_pressed();
-    void on_back_released();
 
 private:
     Ui::About* ui;

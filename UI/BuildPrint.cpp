@@ -2,14 +2,12 @@
 
 #include <QtDebug>
 
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
 BuildPrint* BuildPrint::instBuildPrint = nullptr;
 
-BuildPrint::BuildPrint(QString path, QWidget* parent) : QDialog(parent), printFilePath(path) {
+BuildPrint::BuildPrint(QString path, QWidget* parent) : Page(parent), printFilePath(path) {
     LOG_CRITICAL();
-    page::setUp(this);
 }
 
 BuildPrint::~BuildPrint() {

@@ -1,9 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <QString>
 
+#include "UI/Page.h"
+
 // The printing page of one print job.
-class BuildPrint : public QDialog {
+class BuildPrint : public Page {
     Q_OBJECT
 public:
     // Does not set instBuildPrint and does not show the page: the opener does both.

@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 namespace Ui {
 class Control;
 }
 
-class Control : public QDialog {
+class Control : public Page {
     Q_OBJECT
 public:
     explicit Control(QWidget* parent = nullptr);
@@ -16,8 +16,6 @@ public:
 
 private slots:
     void on_back_clicked();
-    void on_back_pressed();
-    void on_back_released();
 
 private:
     Ui::Control* ui;

@@ -3,14 +3,12 @@
 #include <QtDebug>
 
 #include "UI/MainWindow.h"
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
 FactorySetting* FactorySetting::instFactorySetting = nullptr;
 
-FactorySetting::FactorySetting(QWidget* parent) : QDialog(parent) {
+FactorySetting::FactorySetting(QWidget* parent) : Page(parent) {
     LOG_CRITICAL();
-    page::setUp(this);
     connect(this, &FactorySetting::translatorChanged, MainWindow::instMainWindow, &MainWindow::initView);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 class QTranslator;
 
 // The factory reset page.
-class FactorySetting : public QDialog {
+class FactorySetting : public Page {
     Q_OBJECT
 public:
     explicit FactorySetting(QWidget* parent = nullptr);

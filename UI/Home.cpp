@@ -3,12 +3,10 @@
 #include <QtDebug>
 
 #include "UI/MainWindow.h"
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
-Home::Home(QWidget* parent) : QDialog(parent) {
+Home::Home(QWidget* parent) : Page(parent) {
     LOG_CRITICAL();
-    page::setUp(this);
 }
 
 Home::~Home() {

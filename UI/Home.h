@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 // The homing page. Closing it leaves the machine ready for the slicer.
-class Home : public QDialog {
+class Home : public Page {
     Q_OBJECT
 public:
     explicit Home(QWidget* parent = nullptr);

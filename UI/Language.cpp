@@ -3,15 +3,13 @@
 #include <QtDebug>
 
 #include "UI/MainWindow.h"
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
 Language* Language::instLanguage = nullptr;
 QTranslator* Language::translator = nullptr;
 
-Language::Language(QWidget* parent) : QDialog(parent) {
+Language::Language(QWidget* parent) : Page(parent) {
     LOG_CRITICAL();
-    page::setUp(this);
     instLanguage = this;
     connect(this, &Language::translatorChanged, MainWindow::instMainWindow, &MainWindow::initView);
 }

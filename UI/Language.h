@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 class QTranslator;
 
 // The language choice.
-class Language : public QDialog {
+class Language : public Page {
     Q_OBJECT
 public:
     explicit Language(QWidget* parent = nullptr);

@@ -21,6 +21,7 @@
 #include "Dialog/ProgressDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/ExecuteGetSerialObject.h"
+#include "Resource/Look.h"
 #include "UI/About.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
@@ -104,7 +105,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::initViewWindow() {
     QPalette palette = this->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap(ICON_PATH + "bg1.png")));
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(look::icon("bg1"))));
     setPalette(palette);
     usbMounted = false;
     ui->nozzle_status->show();

@@ -24,6 +24,7 @@
 #include "UI/NetworkMonitor.h"
 #include "UI/SlicerHub.h"
 #include "UI/Update.h"
+#include "UpdateManager/UpdateManager.h"
 #include "tools/LogSite.h"
 #include "tools/ProcessRunner.h"
 #include "wifi/Wifi.h"
@@ -142,12 +143,14 @@ void MainWindow::OrbweavePrintDeviceInit() {
 
 void MainWindow::checkFirmwareVersion() {
     LOG_CRITICAL();
-    const current_version installed = installedVersions();
+    current_version installed = installedVersions();
     LOG_CRITICAL() << "serial number" << QString::fromStdString(installed.serialNumber) << "kernel"
                    << QString::fromStdString(installed.kernelVersion) << "control"
                    << QString::fromStdString(installed.controlVersion) << "library"
                    << QString::fromStdString(installed.libraryVersion) << "software"
                    << QString::fromStdString(installed.softwareVersion);
+    updateManager->checkUpdate(installed);
+    updateManager->startCheckUpdatePthread();
 }
 
 void MainWindow::followPrintPage() {

@@ -3,14 +3,12 @@
 #include <QtDebug>
 
 #include "UI/MainWindow.h"
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
 Manual* Manual::instManual = nullptr;
 
-Manual::Manual(QWidget* parent) : QDialog(parent) {
+Manual::Manual(QWidget* parent) : Page(parent) {
     LOG_CRITICAL();
-    page::setUp(this);
     instManual = this;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 // The jog page. While it is open the machine counts as busy for the slicer.
-class Manual : public QDialog {
+class Manual : public Page {
     Q_OBJECT
 public:
     explicit Manual(QWidget* parent = nullptr);

@@ -1,14 +1,15 @@
 #include "UI/Page.h"
 
-#include <QCoreApplication>
-#include <QDialog>
+#include <QBrush>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 
 #include "Execute/OneTimesClicked.h"
+#include "Resource/Look.h"
 
 namespace page {
 
@@ -16,27 +17,31 @@ void setUp(QWidget* page) {
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->setWindowFlags(page->windowFlags() | Qt::FramelessWindowHint);
     QPalette palette = page->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap(ICON_PATH + "bg.png")));
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(look::background())));
     page->setPalette(palette);
     page->setAutoFillBackground(true);
-    page->setFixedSize(kScreenWidth, kPageHeight);
-    page->move(0, kStatusBarHeight);
+    page->setFixedSize(look::pageRect.size());
+    page->move(look::pageRect.topLeft());
 }
 
-bool passTapGuard() {
-    if (OneTimesClicked()->isHasClicked()) return false;
-    OneTimesClicked()->setOneTimesClicked(nullptr, "TOOLBUTTON_R25_STYLE");
-    return true;
+void leave(QWidget* page) {
+    QPointer<QWidget> alive(page);
+    if (passTapGuard() && alive) page->close();
 }
 
-void leave(QDialog* page) {
-    if (!passTapGuard()) return;
-    QCoreApplication::processEvents();
-    page->close();
+void bindPressedIcon(QToolButton* button, const QString& name) {
+    setButtonIcon(button, name);
+    QObject::connect(button, &QToolButton::pressed, button,
+                     [button, name] { setButtonIcon(button, look::pressedIconName(name)); });
+    QObject::connect(button, &QToolButton::released, button, [button, name] { setButtonIcon(button, name); });
 }
 
 void setButtonIcon(QToolButton* button, const QString& name) {
-    button->setIcon(QIcon(ICON_PATH + name + ".png"));
+    button->setIcon(QIcon(look::icon(name)));
 }
 
 }  // namespace page
+
+Page::Page(QWidget* parent) : QDialog(parent) {
+    page::setUp(this);
+}

@@ -1,32 +1,47 @@
 #pragma once
-// What every page shares: its place below the status bar, its look and the tap guard on the
-// buttons that start work or leave the page.
+// The one way to build a page. A dialog page derives from Page; a page that is a plain widget
+// (filament load and unload, probing, serial-number entry) calls the same functions in namespace
+// page from its constructor and its back button.
+//
+//     Setting::Setting(QWidget* parent) : Page(parent), ui(new Ui::Setting) {
+//         ui->setupUi(this);
+//         bindPressedIcon(ui->back, "Back");
+//     }
+//     void Setting::on_back_clicked() { leave(); }
+//
+// Each page keeps its own static instance pointer, which its opener tests and sets and its
+// destructor clears.
+#include <QDialog>
 #include <QString>
 
-#include "Resource/ResourcePaths.h"
-
-class QDialog;
-class QWidget;
 class QToolButton;
+class QWidget;
 
 namespace page {
 
-constexpr int kScreenWidth = 480;
-constexpr int kScreenHeight = 272;
-constexpr int kStatusBarHeight = 40;
-constexpr int kPageHeight = kScreenHeight - kStatusBarHeight;
-
-// Frameless, deleted on close, 480 x 232 at (0, 40), ":/Resource/icon/bg.png" as background.
+// Frameless, deleted on close, 480 x 232 at (0, 40) below the status bar, with the page background.
 void setUp(QWidget* page);
 
-// The guarded-tap pattern: false while a guarded tap is less than 100 ms old; otherwise arms the
-// guard (which delivers the taps queued meanwhile, so they meet the raised flag) and returns true.
-bool passTapGuard();
+// Back: behind the tap guard; pending events are delivered, then the page closes (and so is
+// deleted) unless one of those events deleted it already.
+void leave(QWidget* page);
 
-// Back by the page pattern: guarded, pending events delivered, then the page closes (and is deleted).
-void leave(QDialog* page);
+// The button shows icon name; while pressed it shows name + "_c".
+void bindPressedIcon(QToolButton* button, const QString& name);
 
-// The look of a pressed or released icon button: icon ICON_PATH + name + ".png".
+// The button shows icon name.
 void setButtonIcon(QToolButton* button, const QString& name);
 
 }  // namespace page
+
+class Page : public QDialog {
+    Q_OBJECT
+public:
+    explicit Page(QWidget* parent = nullptr);
+
+protected:
+    void leave() { page::leave(this); }
+    static void bindPressedIcon(QToolButton* button, const QString& name) {
+        page::bindPressedIcon(button, name);
+    }
+};

@@ -3,12 +3,10 @@
 #include <QtDebug>
 
 #include "UI/MainWindow.h"
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
-PlatformLevel::PlatformLevel(QWidget* parent) : QDialog(parent) {
+PlatformLevel::PlatformLevel(QWidget* parent) : Page(parent) {
     LOG_CRITICAL();
-    page::setUp(this);
 }
 
 PlatformLevel::~PlatformLevel() {

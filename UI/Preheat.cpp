@@ -2,14 +2,12 @@
 
 #include <QtDebug>
 
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
 Preheat* Preheat::instPreheat = nullptr;
 
-Preheat::Preheat(QWidget* parent) : QDialog(parent) {
+Preheat::Preheat(QWidget* parent) : Page(parent) {
     LOG_CRITICAL();
-    page::setUp(this);
 }
 
 Preheat::~Preheat() {

@@ -1,7 +1,7 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
-class Preheat : public QDialog {
+class Preheat : public Page {
     Q_OBJECT
 public:
     explicit Preheat(QWidget* parent = nullptr);

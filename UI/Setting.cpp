@@ -2,16 +2,15 @@
 
 #include <QtDebug>
 
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 #include "ui_Setting.h"
 
 Setting* Setting::instSetting = nullptr;
 
-Setting::Setting(QWidget* parent) : QDialog(parent), ui(new Ui::Setting) {
+Setting::Setting(QWidget* parent) : Page(parent), ui(new Ui::Setting) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    page::setUp(this);
+    bindPressedIcon(ui->back, "Back");
 }
 
 Setting::~Setting() {
@@ -21,13 +20,5 @@ Setting::~Setting() {
 }
 
 void Setting::on_back_clicked() {
-    page::leave(this);
-}
-
-void Setting::on_back_pressed() {
-    page::setButtonIcon(ui->back, "Back_c");
-}
-
-void Setting::on_back_released() {
-    page::setButtonIcon(ui->back, "Back");
+    leave();
 }

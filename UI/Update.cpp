@@ -2,15 +2,13 @@
 
 #include <QtDebug>
 
-#include "UI/Page.h"
 #include "tools/LogSite.h"
 
 Update* Update::instUpdate = nullptr;
 
 Update::Update(bool installWithoutAsking, QWidget* parent)
-    : QDialog(parent), installWithoutAsking(installWithoutAsking) {
+    : Page(parent), installWithoutAsking(installWithoutAsking) {
     LOG_CRITICAL();
-    page::setUp(this);
 }
 
 Update::~Update() {

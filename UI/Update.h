@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
+#include "UI/Page.h"
 
 // The firmware-update page.
-class Update : public QDialog {
+class Update : public Page {
     Q_OBJECT
 public:
     // installWithoutAsking: the user already agreed to install what was found.

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   iproute2
+  curl  # the update benchmark measures against it
 )
 # "--run": also what the run command needs to show the screen without a display.
 [ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc python3)

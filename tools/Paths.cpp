@@ -92,5 +92,17 @@ std::string iwlistTool() {
 std::string wifiReconnectScript() {
     return resolve("/bin/wifi_reconnect");
 }
+std::string kernelPackagesDir() {
+    return resolve("/opt/PROGRAM/kernel");
+}
+std::string controlPackagesDir() {
+    return resolve("/opt/PROGRAM/control");
+}
+std::string libraryPackagesDir() {
+    return resolve("/opt/PROGRAM/library");
+}
+std::string softwarePackagesDir() {
+    return resolve("/opt/PROGRAM/software");
+}
 
 }  // namespace paths

@@ -40,5 +40,9 @@ std::string udhcpdLeases();           // /var/lib/misc/udhcpd.leases
 std::string macFile();                // /etc/MAC
 std::string iwlistTool();             // /sbin/iwlist
 std::string wifiReconnectScript();    // /bin/wifi_reconnect
+std::string kernelPackagesDir();      // /opt/PROGRAM/kernel: one folder per installed version
+std::string controlPackagesDir();     // /opt/PROGRAM/control
+std::string libraryPackagesDir();     // /opt/PROGRAM/library
+std::string softwarePackagesDir();    // /opt/PROGRAM/software
 
 }  // namespace paths

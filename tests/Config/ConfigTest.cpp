@@ -3,11 +3,15 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "Config/Config.h"
 #include "tests/support/PowerCut.h"
+#include "tests/support/ProgramStores.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
@@ -298,38 +302,6 @@ TEST(Config, DamagedFilesGiveDefaultsForWhatIsUnusableAndAreRewrittenValid) {
              EXPECT_EQ(c.getLogLevel(), 1);
              EXPECT_FALSE(c.getAutoSwitch());
          }},
-        {"keys of the wrong type",
-         R"({"log": {"logLevel": true, "logSaveDir": 3},
-             "general": {"buzzerStatus": "no", "ledStatus": 0, "extruderCalibrationValue": "2.5",
-                         "printerTotalTime": 1.5, "filamentCumulative": "9", "printerName": 7,
-                         "filamentDetect": null, "powerOffResumePrintFileName": ["x"], "modifyTime": 5},
-             "network": {"wifiStationStatus": "true"},
-             "autoCalibration": {"point1": "a", "point2": 1e300, "status": 1}})",
-         [](Config& c) {
-             EXPECT_EQ(c.getLogLevel(), 1);
-             EXPECT_EQ(c.getLogSaveDir(), "/opt/test.log");
-             EXPECT_TRUE(c.getBuzzerStatus());
-             EXPECT_TRUE(c.getLedStatus());
-             EXPECT_DOUBLE_EQ(c.getExtruderCalibrationValue(), 3.0);
-             EXPECT_EQ(c.getPrinterTotalTime(), 0);
-             EXPECT_EQ(c.getFilamentCumulative(), 0);
-             EXPECT_EQ(c.getPrinterName(), "Vimor");
-             EXPECT_TRUE(c.getFilamentDetect());
-             EXPECT_EQ(c.getPowerOffResumePrintFileName(), "");
-             EXPECT_EQ(c.getFileModifyTime(), "202001010101.01");
-             EXPECT_FALSE(c.getWifiStationStatus());
-             EXPECT_FLOAT_EQ(c.getAutoPoint1(), 0.0f);
-             EXPECT_FLOAT_EQ(c.getAutoPoint2(), 0.0f);
-             EXPECT_FALSE(c.getAutoSwitch());
-         }},
-        {"numbers in the other number type", R"({"general": {"printerTotalTime": 30.0,
-                                                             "extruderCalibrationValue": 2},
-                                                 "autoCalibration": {"point3": 1}})",
-         [](Config& c) {
-             EXPECT_EQ(c.getPrinterTotalTime(), 30);
-             EXPECT_DOUBLE_EQ(c.getExtruderCalibrationValue(), 2.0);
-             EXPECT_FLOAT_EQ(c.getAutoPoint3(), 1.0f);
-         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -339,6 +311,168 @@ TEST(Config, DamagedFilesGiveDefaultsForWhatIsUnusableAndAreRewrittenValid) {
         expectCompleteFile(root);  // the repaired file, before any getter writes again
         k.check(c);
     }
+}
+
+TEST(Config, AFileTheReaderGivesUpOnTakesTheDefaultsAndIsRewritten) {
+    // Far deeper than the JSON reader's nesting limit, which makes it throw.
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string cases[] = {
+        deep,
+        R"({"general": {"buzzerStatus": false, "printerName": "Ann", "x": )" + deep + "}}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        testsupport::TempRoot root;
+        root.write(kConfigFile, text);
+        {
+            Config c;
+            expectCompleteFile(root);
+            EXPECT_TRUE(c.getBuzzerStatus());
+            EXPECT_EQ(c.getPrinterName(), "Vimor");
+            EXPECT_FALSE(parseFile(root)["general"].isMember("x"));
+        }
+        Config restarted;
+        EXPECT_TRUE(restarted.getBuzzerStatus());
+    }
+}
+
+TEST(Config, ValuesJsoncppConvertsAreKeptAsConvertedInTheKeysOwnType) {
+    testsupport::TempRoot root;
+    root.write(kConfigFile, R"({
+        "log": {"logLevel": false, "logSaveDir": 3},
+        "general": {"printerSerialNumber": 123456789, "ledStatus": 0, "buzzerStatus": 1,
+                    "filamentDetect": 0.0, "printerTotalTime": 1.5, "filamentCumulative": 30.0,
+                    "extruderCalibrationValue": 2, "printerName": 2.5, "modifyTime": false},
+        "network": {"wifiStationStatus": 2},
+        "autoCalibration": {"point3": 1, "status": 1}})");
+    const auto check = [](Config& c) {
+        EXPECT_EQ(c.getLogLevel(), 0);
+        EXPECT_EQ(c.getLogSaveDir(), "3");
+        EXPECT_EQ(c.getPrinterSerialNumber(), "123456789");
+        EXPECT_FALSE(c.getLedStatus());
+        EXPECT_TRUE(c.getBuzzerStatus());
+        EXPECT_FALSE(c.getFilamentDetect());
+        EXPECT_EQ(c.getPrinterTotalTime(), 1);
+        EXPECT_EQ(c.getFilamentCumulative(), 30);
+        EXPECT_DOUBLE_EQ(c.getExtruderCalibrationValue(), 2.0);
+        EXPECT_EQ(c.getPrinterName(), "2.5");
+        EXPECT_EQ(c.getFileModifyTime(), "false");
+        EXPECT_TRUE(c.getWifiStationStatus());
+        EXPECT_FLOAT_EQ(c.getAutoPoint3(), 1.0f);
+        EXPECT_TRUE(c.getAutoSwitch());
+    };
+    {
+        Config c;
+        expectCompleteFile(root);
+        check(c);
+    }
+    const Json::Value file = parseFile(root);
+    EXPECT_EQ(file["general"]["printerSerialNumber"], "123456789");
+    EXPECT_EQ(file["general"]["ledStatus"], false);
+    EXPECT_EQ(file["general"]["printerTotalTime"], 1);
+    Config restarted;
+    check(restarted);
+}
+
+TEST(Config, ValuesThatCannotBeConvertedTakeTheDefault) {
+    testsupport::TempRoot root;
+    root.write(kConfigFile, R"({
+        "log": {"logLevel": -3000000000, "logSaveDir": ["a"]},
+        "general": {"buzzerStatus": "no", "ledStatus": [], "extruderCalibrationValue": "2.5",
+                    "printerTotalTime": 1e10, "filamentCumulative": "9", "printerName": {"a": 1},
+                    "nozzleTempDifferentValue": 4294967296, "filamentDetect": null,
+                    "powerOffResumePrintFileName": ["x"], "modifyTime": null},
+        "network": {"wifiStationStatus": "true"},
+        "autoCalibration": {"point1": "a", "point2": 1e300, "status": {}}})");
+    Config c;
+    expectCompleteFile(root);
+    EXPECT_EQ(c.getLogLevel(), 1);
+    EXPECT_EQ(c.getLogSaveDir(), "/opt/test.log");
+    EXPECT_TRUE(c.getBuzzerStatus());
+    EXPECT_TRUE(c.getLedStatus());
+    EXPECT_DOUBLE_EQ(c.getExtruderCalibrationValue(), 3.0);
+    EXPECT_EQ(c.getPrinterTotalTime(), 0);
+    EXPECT_EQ(c.getFilamentCumulative(), 0);
+    EXPECT_EQ(c.getPrinterName(), "Vimor");
+    EXPECT_EQ(c.getNozzleTempDifferentValue(), 10);
+    EXPECT_TRUE(c.getFilamentDetect());  // null holds no value
+    EXPECT_EQ(c.getPowerOffResumePrintFileName(), "");
+    EXPECT_EQ(c.getFileModifyTime(), "202001010101.01");
+    EXPECT_FALSE(c.getWifiStationStatus());
+    EXPECT_FLOAT_EQ(c.getAutoPoint1(), 0.0f);
+    EXPECT_FLOAT_EQ(c.getAutoPoint2(), 0.0f);  // beyond what a float holds
+    EXPECT_FALSE(c.getAutoSwitch());
+}
+
+TEST(Config, RealsThatAreNotFiniteAreNotStored) {
+    testsupport::TempRoot root;
+    {
+        Config c;
+        c.setExtruderCalibrationValue(2.5);
+        c.setExtruderCalibrationValue(std::nan(""));
+        c.setAutoPoint4(1.25f);
+        c.setAutoPoint4(-INFINITY);
+        EXPECT_DOUBLE_EQ(c.getExtruderCalibrationValue(), 2.5);
+        EXPECT_FLOAT_EQ(c.getAutoPoint4(), 1.25f);
+    }
+    Config restarted;
+    EXPECT_DOUBLE_EQ(restarted.getExtruderCalibrationValue(), 2.5);
+    EXPECT_FLOAT_EQ(restarted.getAutoPoint4(), 1.25f);
+}
+
+TEST(Config, TextsComeBackAsTheSameBytesAfterARestart) {
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
+    const std::string cases[] = {
+        "caf\xE9 cr\xE8me.gcode",        // Latin-1
+        "caf\xC3\xA9 \xF0\x9F\x98\x80",  // UTF-8, with a character beyond the first plane
+        "\xEF\x9F\xA9",                  // the character that carries a stray 0xE9
+        everyByte,
+        std::string("nul\0inside", 10),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        testsupport::TempRoot root;
+        {
+            Config c;
+            c.setPrinterName(text);
+            EXPECT_EQ(c.getPrinterName(), text);
+        }
+        // jsoncpp writes every other character as an escape: the file is plain ASCII JSON.
+        const std::string file = root.read(kConfigFile);
+        EXPECT_TRUE(std::all_of(file.begin(), file.end(), [](char ch) { return ch > 0; }));
+        Config restarted;
+        EXPECT_EQ(restarted.getPrinterName(), text);
+    }
+}
+
+TEST(Config, APowerOffResumeFindsTheLatin1NamedFileAfterARestart) {
+    testsupport::TempRoot root;
+    const std::string name = root.file(
+        "/data/Pi\xE8"
+        "ce d'\xE9t\xE9.gcode");
+    root.write(
+        "/data/Pi\xE8"
+        "ce d'\xE9t\xE9.gcode",
+        "G28\n");
+    {
+        Config c;
+        c.setPowerOffResumePrintFileName(name);
+    }
+    Config restarted;
+    EXPECT_EQ(restarted.getPowerOffResumePrintFileName(), name);
+    EXPECT_TRUE(std::filesystem::exists(restarted.getPowerOffResumePrintFileName()));
+}
+
+TEST(Config, RawBytesAnotherWriterLeftInTheFileAreKept) {
+    testsupport::TempRoot root;
+    root.write(kConfigFile, "{\"general\": {\"powerOffResumePrintFileName\": \"/media/caf\xE9.gcode\"}}");
+    {
+        Config c;
+        EXPECT_EQ(c.getPowerOffResumePrintFileName(), "/media/caf\xE9.gcode");
+    }
+    Config restarted;
+    EXPECT_EQ(restarted.getPowerOffResumePrintFileName(), "/media/caf\xE9.gcode");
 }
 
 TEST(Config, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
@@ -384,4 +518,19 @@ TEST(Config, OneInstanceForTheWholeProgram) {
     EXPECT_EQ(Config::getInstance(), config);
     EXPECT_EQ(getConfigFile()->configFile(), config);
     EXPECT_EQ(getConfigFile()->getConfig(), config);
+}
+
+// Tests that run in one process still get a store of their own root each.
+TEST(Config, EachTestRootHasAStoreOfItsOwn) {
+    {
+        testsupport::TempRoot first;
+        getConfigFile()->configFile()->setPrinterName("First");
+        EXPECT_EQ(parseFile(first)["general"]["printerName"], "First");
+    }
+    testsupport::TempRoot second;
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), "Vimor");
+    getConfigFile()->configFile()->setPrinterName("Second");
+    testsupport::restartProgramStores();  // as a restart: the store is read again from the file
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), "Second");
+    EXPECT_EQ(Config::getInstance(), getConfigFile()->configFile());
 }

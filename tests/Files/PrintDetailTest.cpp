@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Files/printdetail_config.h"
+#include "tests/support/PowerCut.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
@@ -9,14 +10,6 @@ using tools::AtomicWriteStep;
 namespace {
 
 const char* const kDetailFile = "/data/resume_printdetail_file";
-
-class PowerCutAfter {
-public:
-    explicit PowerCutAfter(AtomicWriteStep step) {
-        tools::setAtomicWriteStepHook([step](AtomicWriteStep done) { return done != step; });
-    }
-    ~PowerCutAfter() { tools::setAtomicWriteStepHook({}); }
-};
 
 void expectRecord(const _printcfg_t& cfg, int setFlag, int speed, int flow, int zoffset, int plate,
                   int extruder) {
@@ -100,7 +93,7 @@ TEST(PrintDetail, PowerCutDuringAWriteLeavesTheOldOrTheNewRecordWhole) {
         root.mkdirs("/data");
         printdetail_clear_config();
         {
-            PowerCutAfter cut(step);
+            testsupport::PowerCutAfter cut(step);
             _printcfg_t cfg{200, 100, 80, 250, 10, 1};
             printdetail_write_config(&cfg);
         }

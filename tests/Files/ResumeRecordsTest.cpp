@@ -6,6 +6,7 @@
 
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "tests/support/PowerCut.h"
+#include "tests/support/ProgramStores.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
@@ -175,4 +176,21 @@ TEST(ResumeRecords, OneStoreForTheWholeProgram) {
     root.mkdirs("/data");
     EXPECT_NE(FILESNAMESPACE::ResumePrintConfigSaveFile(), nullptr);
     EXPECT_EQ(FILESNAMESPACE::ResumePrintConfigSaveFile(), FILESNAMESPACE::ResumePrintConfigSaveFile());
+}
+
+// Tests that run in one process still get counters of their own root each.
+TEST(ResumeRecords, EachTestRootHasAStoreOfItsOwn) {
+    {
+        testsupport::TempRoot first;
+        first.mkdirs("/data");
+        FILESNAMESPACE::ResumePrintConfigSaveFile()->setResumePrintNumber(4321);
+    }
+    testsupport::TempRoot second;
+    second.mkdirs("/data");
+    EXPECT_EQ(FILESNAMESPACE::ResumePrintConfigSaveFile()->getResumePrintNumber(), 0);
+    FILESNAMESPACE::ResumePrintConfigSaveFile()->setResumeBuildTime(60);
+    // A restart writes what was stored, and the new store reads it from the file.
+    testsupport::restartProgramStores();
+    EXPECT_EQ(second.read(kBuildFile), "60");
+    EXPECT_EQ(FILESNAMESPACE::ResumePrintConfigSaveFile()->getResumeBuildTime(), 60);
 }

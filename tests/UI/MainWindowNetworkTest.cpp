@@ -53,11 +53,13 @@ protected:
         if (window) {
             delete window->slicerServer;
             window->slicerServer = nullptr;
+            window->updateManager->stopCheckUpdatePthread();
         }
         window.reset();
         delete BuildPrint::instBuildPrint;
         MainWindow::machineConnectState = 1;
         ::unsetenv("PRINTER_WIFI_IFACE");
+        ::unsetenv("PRINTER_UPDATE_SERVERS");
     }
     void open() { window = std::make_unique<MainWindow>(); }
     void invoke(const char* slot, QGenericArgument a = QGenericArgument(),
@@ -143,6 +145,8 @@ TEST_F(MainWindowNetwork, TheInterfacesMacAddress) {
 
 TEST_F(MainWindowNetwork, TheFirstReachableAddressStartsTheSlicerServerOnce) {
     ::setenv("PRINTER_WIFI_IFACE", "lo", 1);
+    // The update check starts too: its servers are a closed port on loopback.
+    ::setenv("PRINTER_UPDATE_SERVERS", "https://127.0.0.1:9 https://127.0.0.1:9", 1);
     testsupport::installFakeTool(root, {"ping", kPingAnswered, 0, 0});
     testsupport::installFakeTool(root, {"wpa_cli", "", 0, 0});
     root.write(

@@ -115,6 +115,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.remove("PRINTER_WIFI_IFACE");
+        // The update check starts with the server: its servers are a closed port on loopback.
+        environment.insert("PRINTER_UPDATE_SERVERS", "https://127.0.0.1:9 https://127.0.0.1:9");
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(
@@ -140,6 +142,8 @@ TEST_F(SlicerEndToEnd, ASlicerFindsThePrinterUploadsAFileAndStartsIt) {
     ASSERT_EQ(reply->size(), 140u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply->data())), "Vimor");
     EXPECT_EQ((*reply)[132] << 8 | (*reply)[133], 8899);
+    EXPECT_EQ((*reply)[134] << 8 | (*reply)[135], 0x2E3C);
+    EXPECT_EQ((*reply)[136] << 8 | (*reply)[137], 0x1001);
     EXPECT_EQ((*reply)[138] << 8 | (*reply)[139], 0);
 
     testsupport::SlicerClient slicer(kPrinterAddress, 8899);

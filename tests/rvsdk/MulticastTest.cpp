@@ -22,7 +22,7 @@ uint16_t big16(const Bytes& b, size_t at) {
 
 class MulticastTest : public testing::Test {
 protected:
-    MulticastTest() : responder("Vimor", 0x3D50, 0x1001, 8899, 0) {}
+    MulticastTest() : responder("Vimor", 0x2E3C, 0x1001, 8899, 0) {}
     Bytes ask(const std::string& payload = "discover") {
         const auto reply = testsupport::askDiscovery("127.0.0.1", responder.boundPort(), payload, 5000ms);
         return reply.value_or(Bytes());
@@ -39,7 +39,7 @@ TEST_F(MulticastTest, AnyDatagramGetsTheReplyInNetworkOrder) {
         EXPECT_EQ(Bytes(reply.begin() + 5, reply.begin() + 128), Bytes(123, 0));
         EXPECT_EQ(Bytes(reply.begin() + 128, reply.begin() + 132), (Bytes{0xE1, 0x00, 0x00, 0x09}));
         EXPECT_EQ(big16(reply, 132), 8899);
-        EXPECT_EQ(big16(reply, 134), 0x3D50);
+        EXPECT_EQ(big16(reply, 134), 0x2E3C);
         EXPECT_EQ(big16(reply, 136), 0x1001);
         EXPECT_EQ(big16(reply, 138), 0);
     }

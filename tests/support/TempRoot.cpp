@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/ProgramStores.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -41,9 +43,11 @@ TempRoot::TempRoot() {
     makeDirs(fakeBinDir());
     ::setenv("PRINTER_ROOT", root_.c_str(), 1);
     ::setenv("PATH", (fakeBinDir() + ":" + savedPath_).c_str(), 1);
+    restartProgramStores();
 }
 
 TempRoot::~TempRoot() {
+    restartProgramStores();
     if (hadRoot_)
         ::setenv("PRINTER_ROOT", savedRoot_.c_str(), 1);
     else

@@ -1,14 +1,17 @@
 #pragma once
-// A fresh PRINTER_ROOT per test, so tests run in parallel and leave nothing behind.
+// A fresh PRINTER_ROOT per test, so tests run in parallel and leave nothing behind, and each test
+// has a configuration and resume counters of its own, whether the tests run one per process (as
+// under ctest) or all in one.
 #include <string>
 
 namespace testsupport {
 
 class TempRoot {
 public:
-    // Creates the folder and points PRINTER_ROOT (and the fake-tool folder on PATH) at it.
+    // Creates the folder and points PRINTER_ROOT (and the fake-tool folder on PATH) at it; the
+    // program's stores are made anew for it on their next use (see ProgramStores.h).
     TempRoot();
-    // Restores PRINTER_ROOT and PATH and removes the folder.
+    // Drops the program's stores, restores PRINTER_ROOT and PATH and removes the folder.
     ~TempRoot();
     TempRoot(const TempRoot&) = delete;
     TempRoot& operator=(const TempRoot&) = delete;

@@ -3,21 +3,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/PowerCut.h"
 #include "tests/support/TempRoot.h"
 #include "tools/AtomicFile.h"
 
 using tools::AtomicWriteStep;
 
 namespace {
-
-// Cuts the power right after the given step of every write while it lives.
-class PowerCutAfter {
-public:
-    explicit PowerCutAfter(AtomicWriteStep step) {
-        tools::setAtomicWriteStepHook([step](AtomicWriteStep done) { return done != step; });
-    }
-    ~PowerCutAfter() { tools::setAtomicWriteStepHook({}); }
-};
 
 const AtomicWriteStep allSteps[] = {AtomicWriteStep::TempOpened, AtomicWriteStep::TempWritten,
                                     AtomicWriteStep::TempSynced, AtomicWriteStep::Renamed,
@@ -67,7 +59,7 @@ TEST(AtomicFile, PowerCutAtAnyStepLeavesTheOldOrTheNewRecordWhole) {
         root.write("/data/record", "999");
         const std::string path = root.file("/data/record");
         {
-            PowerCutAfter cut(step);
+            testsupport::PowerCutAfter cut(step);
             EXPECT_FALSE(tools::writeFileAtomically(path, "1000"));
         }
         EXPECT_EQ(testsupport::readFile(path), renamed(step) ? "1000" : "999");
@@ -84,7 +76,7 @@ TEST(AtomicFile, PowerCutBeforeTheRenameOfAFirstWriteLeavesNoRecord) {
         testsupport::TempRoot root;
         root.mkdirs("/data");
         {
-            PowerCutAfter cut(step);
+            testsupport::PowerCutAfter cut(step);
             tools::writeFileAtomically(root.file("/data/record"), "5");
         }
         if (renamed(step))

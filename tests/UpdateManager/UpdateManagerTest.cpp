@@ -1,0 +1,405 @@
+// The update manager on a temporary root against two fake servers: check, download, verification
+// and installation, and what it refuses.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "UpdateManager/UpdateManager.h"
+#include "tests/support/TempRoot.h"
+#include "tests/support/UpdateServers.h"
+#include "tools/ProcessRunner.h"
+#include "updatesim/Offers.h"
+
+namespace fs = std::filesystem;
+using updatesim::Answer;
+
+namespace {
+
+constexpr auto kWait = std::chrono::seconds(30);
+
+// The contents of one package archive: files by relative path, and its md5sum.list.
+struct Package {
+    std::string kind;  // "kernel", "control", ...
+    std::string version;
+    std::map<std::string, std::string> files;
+    std::string list;         // md5sum.list; "-" for none
+    bool executable = true;   // run.sh gets its execute bit
+    std::string rawArchive;   // in place of a built archive when set
+    std::string md5Override;  // the MD5 the server announces, when set
+};
+
+std::string listFor(const std::map<std::string, std::string>& files) {
+    std::string list;
+    for (const auto& f : files) list += updatesim::md5Hex(f.second) + "  " + f.first + "\n";
+    return list;
+}
+
+// A run.sh that appends its kind to ROOT/ran.log, and exits with status.
+std::string script(const testsupport::TempRoot& root, const std::string& kind, int status = 0) {
+    return "#!/bin/sh\necho " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) +
+           "\n";
+}
+
+std::string buildArchive(const testsupport::TempRoot& root, const Package& p) {
+    if (!p.rawArchive.empty()) return p.rawArchive;
+    const std::string dir = root.file("/build/" + p.kind);
+    fs::remove_all(dir);
+    for (const auto& f : p.files) testsupport::writeFile(dir + "/" + f.first, f.second);
+    if (p.files.count("run.sh") && p.executable) ::chmod((dir + "/run.sh").c_str(), 0755);
+    if (p.list != "-")
+        testsupport::writeFile(dir + "/md5sum.list", p.list.empty() ? listFor(p.files) : p.list);
+    const std::string out = root.file("/build/" + p.kind + ".tgz");
+    EXPECT_TRUE(tools::runProcess({"tar", "-czf", out, "-C", dir, "."}).ok());
+    return testsupport::readFile(out);
+}
+
+const std::map<std::string, std::string> kKeys = {{"kernel", "KernelPackage"},
+                                                  {"control", "ControlPackage"},
+                                                  {"library", "LibraryPackage"},
+                                                  {"software", "SoftwarePackage"}};
+
+class Manager : public ::testing::Test {
+protected:
+    testsupport::TempRoot root;
+    testsupport::UpdateServers servers{root.path()};
+    updatesim::FakeUpdateServer& server = servers.first();
+    std::unique_ptr<UpdateManager> manager;
+    std::atomic<int> found{0};
+    std::atomic<int> latest{0};
+    std::atomic<int> completed{0};
+    std::map<std::string, std::string> archives;  // kind -> archive content
+
+    void SetUp() override {
+        // The mirror succeeds without packages, so the first server's answer is the one kept.
+        servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
+        for (auto* s : {&servers.first(), &servers.second()})
+            s->setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
+    }
+
+    // The first server offers the packages, each archive under /files/<kind>-<version>.tgz.
+    void offer(const std::vector<Package>& packages, const std::string& session = "sess-1") {
+        std::vector<updatesim::Offer> offers;
+        for (const Package& p : packages) {
+            const std::string content = buildArchive(root, p);
+            archives[p.kind] = content;
+            const std::string name = "/files/" + p.kind + "-" + p.version + ".tgz";
+            Answer file;
+            file.content = std::make_shared<const std::string>(content);
+            server.setAnswer(name, file);
+            offers.push_back({kKeys.at(p.kind), p.version, server.url(name),
+                              p.md5Override.empty() ? updatesim::md5Hex(content) : p.md5Override});
+        }
+        offerRaw(updatesim::checkAnswer(200, session, offers));
+    }
+    void offerRaw(const std::string& answer) { server.setAnswer("/update", Answer::json(answer)); }
+
+    void start(current_version cv = {"SN-1", "1.0.0", "1.2.0", "1.0.0", "1.1.3"}) {
+        manager = std::make_unique<UpdateManager>();
+        QObject::connect(manager.get(), &UpdateManager::sig_findNewVersion, [this] { ++found; });
+        QObject::connect(manager.get(), &UpdateManager::sig_isTheLatestVersion, [this] { ++latest; });
+        QObject::connect(manager.get(), &UpdateManager::sig_upgradeCompleted, [this] { ++completed; });
+        manager->checkUpdate(cv);
+        manager->startCheckUpdatePthread();
+    }
+
+    update_firmware_process state() {
+        update_firmware_process s;
+        manager->getCurrentFirmwareUpdateProcess(s);
+        return s;
+    }
+    // Waits for one of the states that end a check.
+    update_firmware_process settled() {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        for (;;) {
+            const update_firmware_process s = state();
+            if (s == UPDATE_LATEST || s == UPDATE_DOWNLOADED || s == UPDATE_DOWNLOAD_FAILED ||
+                std::chrono::steady_clock::now() > deadline)
+                return s;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    size_t fileRequests() {
+        size_t n = 0;
+        for (const auto& r : server.requests())
+            if (r.path.rfind("/files/", 0) == 0) ++n;
+        return n;
+    }
+    std::string kindDir(const std::string& kind) { return root.file("/opt/PROGRAM/" + kind); }
+    std::string archivePath(const Package& p) {
+        return kindDir(p.kind) + "/" + p.kind + "-" + p.version + ".tgz";
+    }
+};
+
+Package goodPackage(const testsupport::TempRoot& root, const std::string& kind, const std::string& version) {
+    Package p;
+    p.kind = kind;
+    p.version = version;
+    p.files = {{"run.sh", script(root, kind)}, {"bin/" + kind + ".bin", kind + " payload " + version}};
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Manager, BuildsItsFoldersAndStartsNoThreadByItself) {
+    manager = std::make_unique<UpdateManager>();
+    for (const char* kind : {"kernel", "control", "library", "software"})
+        EXPECT_TRUE(fs::is_directory(kindDir(kind)));
+    EXPECT_EQ(state(), UPDATE_CHECKING);
+    manager.reset();
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Manager, FindsDownloadsVerifiesAndInstallsInKindOrder) {
+    const Package kernel = goodPackage(root, "kernel", "1.1.0");
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control, kernel});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    EXPECT_EQ(found, 1);
+
+    const auto checks = server.requests("/update");
+    ASSERT_EQ(checks.size(), 1u);
+    const Json::Value body = updatesim::parseJson(checks[0].body);
+    EXPECT_EQ(body["SN"], "SN-1");
+    EXPECT_EQ(body["PID"], "1001");
+    EXPECT_EQ(body["Name"], "Vimor");
+    EXPECT_EQ(body["OEMName"], "None");
+    EXPECT_EQ(body["VID"].asString().size(), 4u);
+    EXPECT_EQ(body["ControlVersion"]["Version"], "1.2.0");
+    EXPECT_EQ(body["SoftwareVersion"]["Version"], "1.1.3");
+    EXPECT_EQ(server.requests("/files/kernel-1.1.0.tgz").at(0).header("cookie"), "SessionID=sess-1");
+    ASSERT_TRUE(server.waitForRequests("/download/feedback", 2, kWait));
+    EXPECT_EQ(testsupport::readFile(archivePath(control)), archives["control"]);
+
+    ASSERT_EQ(manager->startInstallUpdatePackets(), 0);
+    EXPECT_EQ(state(), UPDATE_INSTALLED);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(root.read("/ran.log"), "kernel\ncontrol\n");
+    EXPECT_EQ(root.read("/opt/PROGRAM/control/2.0.0/bin/control.bin"), "control payload 2.0.0");
+    EXPECT_TRUE(fs::exists(kindDir("kernel") + "/1.1.0/md5sum.list"));
+    EXPECT_FALSE(fs::exists(archivePath(control)));
+    EXPECT_FALSE(fs::exists(archivePath(kernel)));
+    EXPECT_FALSE(fs::exists(kindDir("control") + "/temp"));
+}
+
+TEST_F(Manager, AnIntactArchiveFromAnEarlierRunIsNotFetchedAgain) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    testsupport::writeFile(archivePath(control), archives["control"]);
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(fileRequests(), 0u);
+    EXPECT_TRUE(server.requests("/download/feedback").empty());
+}
+
+TEST_F(Manager, ADamagedArchiveIsDeletedAndFetchedAgain) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    testsupport::writeFile(archivePath(control), "half an archive");
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    EXPECT_EQ(fileRequests(), 1u);
+    EXPECT_EQ(testsupport::readFile(archivePath(control)), archives["control"]);
+}
+
+TEST_F(Manager, AnUpperCaseMd5NeverMatchesSoTheDownloadFails) {
+    Package control = goodPackage(root, "control", "2.0.0");
+    const std::string content = buildArchive(root, control);
+    std::string upper = updatesim::md5Hex(content);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    control.md5Override = upper;
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOAD_FAILED);
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(fileRequests(), 1u);
+    EXPECT_FALSE(fs::exists(archivePath(control)));
+}
+
+TEST_F(Manager, AFailedDownloadEndsInDownloadFailed) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    server.setAnswer("/files/control-2.0.0.tgz", Answer::json("gone", 404));
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOAD_FAILED);
+    EXPECT_FALSE(fs::exists(archivePath(control)));
+}
+
+TEST_F(Manager, VersionTextsAreReadAsThreeNumbers) {
+    offerRaw(updatesim::checkAnswer(200, "s", {}));
+    start({"SN-1", "2.1", "x.1.2", "1.2.3.4", ""});
+    ASSERT_EQ(settled(), UPDATE_LATEST);
+    EXPECT_EQ(latest, 1);
+    const Json::Value body = updatesim::parseJson(server.requests("/update").at(0).body);
+    EXPECT_EQ(body["KernelVersion"]["Version"], "2.1.0");
+    EXPECT_EQ(body["ControlVersion"]["Version"], "0.1.2");
+    EXPECT_EQ(body["LibraryVersion"]["Version"], "1.2.3");
+    EXPECT_EQ(body["SoftwareVersion"]["Version"], "0.0.0");
+    EXPECT_EQ(body["HardwareVersion"]["Version"], "1.0.0");
+}
+
+TEST_F(Manager, AFailedCheckCountsAsTheLatestVersion) {
+    offerRaw("{\"ErrorCode\":503,\"Message\":\"busy\"}");
+    servers.second().setAnswer("/update", Answer::json("{\"ErrorCode\":503}"));
+    start();
+    ASSERT_EQ(settled(), UPDATE_LATEST);
+    EXPECT_EQ(latest, 1);
+}
+
+TEST_F(Manager, PackagesWithAnUnsafeVersionOrArchiveNameAreNotOffered) {
+    const std::string md5 = updatesim::md5Hex("x");
+    struct Case {
+        const char* version;
+        std::string url;
+    } cases[] = {
+        {"1.2", server.url("/files/a.tgz")},
+        {"1.2.3a", server.url("/files/a.tgz")},
+        {"1.2.3.4", server.url("/files/a.tgz")},
+        {"../1.2.3", server.url("/files/a.tgz")},
+        {"2.0.0", server.url("/files/")},
+        {"2.0.0", server.url("/files/..")},
+        {"2.0.0", server.url("/files/temp")},
+        {"2.0.0", server.url("/files/1.2.3")},
+        {"2.0.0", server.url("/files/a\u0001.tgz")},
+    };
+    for (const Case& c : cases) {
+        offerRaw(updatesim::checkAnswer(200, "s", {{"ControlPackage", c.version, c.url, md5}}));
+        manager.reset();
+        start();
+        EXPECT_EQ(settled(), UPDATE_LATEST) << c.version << " " << c.url;
+    }
+    EXPECT_EQ(fileRequests(), 0u);
+    EXPECT_EQ(found, 0);
+    EXPECT_TRUE(fs::is_empty(kindDir("control")));
+}
+
+TEST_F(Manager, ASessionIdWithLineBreaksIsNotSentAndTheDownloadFails) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control}, "abc\r\nX-Injected: 1");
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOAD_FAILED);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);  // nothing overwrites the outcome
+    EXPECT_EQ(fileRequests(), 0u);
+}
+
+TEST_F(Manager, TheUpdatePageCanAskForACheckAtTheNextTick) {
+    offerRaw(updatesim::checkAnswer(200, "s", {}));
+    start();
+    ASSERT_EQ(settled(), UPDATE_LATEST);
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    manager->setCheckUpdateStatus(true);
+    manager->setCurrentFirmwareUpdateProcess(UPDATE_CHECKING);
+    ASSERT_TRUE(server.waitForRequests("/update", 2, kWait));
+    EXPECT_EQ(settled(), UPDATE_DOWNLOADED);
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(Manager, NothingIsInstalledWhileNoUpdateIsReady) {
+    manager = std::make_unique<UpdateManager>();
+    EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
+    EXPECT_EQ(state(), UPDATE_CHECKING);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(Manager, AnExistingVersionFolderIsReplacedByTheNewContent) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    root.write("/opt/PROGRAM/control/2.0.0/old.txt", "old");
+    root.write("/opt/PROGRAM/control/1.2.0/kept.txt", "kept");
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    ASSERT_EQ(manager->startInstallUpdatePackets(), 0);
+    EXPECT_FALSE(root.exists("/opt/PROGRAM/control/2.0.0/old.txt"));
+    EXPECT_TRUE(root.exists("/opt/PROGRAM/control/2.0.0/run.sh"));
+    EXPECT_TRUE(root.exists("/opt/PROGRAM/control/1.2.0/kept.txt"));
+}
+
+// Every way a package can fail its check: the installation stops before any version folder or
+// script, and every archive stays for the next attempt.
+TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const testsupport::TempRoot&, Package&)> spoil;
+    } cases[] = {
+        {"a file differs",
+         [](const testsupport::TempRoot&, Package& p) {
+             p.list = listFor(p.files);
+             p.files["bin/control.bin"] = "tampered";
+         }},
+        {"a listed file is missing",
+         [](const testsupport::TempRoot&, Package& p) {
+             p.list = listFor(p.files) + updatesim::md5Hex("x") + "  bin/extra\n";
+         }},
+        {"no md5sum.list", [](const testsupport::TempRoot&, Package& p) { p.list = "-"; }},
+        {"a path climbs out",
+         [](const testsupport::TempRoot&, Package& p) {
+             p.list = listFor(p.files) + updatesim::md5Hex("x") + "  ../../x\n";
+         }},
+        {"an absolute path",
+         [](const testsupport::TempRoot& r, Package& p) {
+             r.write("/abs", "x");
+             p.list = listFor(p.files) + updatesim::md5Hex("x") + "  " + r.file("/abs") + "\n";
+         }},
+        {"run.sh not listed",
+         [](const testsupport::TempRoot&, Package& p) {
+             std::map<std::string, std::string> without = p.files;
+             without.erase("run.sh");
+             p.list = listFor(without);
+         }},
+        {"not an archive tar can unpack",
+         [](const testsupport::TempRoot&, Package& p) { p.rawArchive = "this is not gzip data at all"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager.reset();
+        fs::remove_all(root.file("/opt"));
+        fs::remove(root.file("/ran.log"));
+        const Package kernel = goodPackage(root, "kernel", "1.1.0");
+        Package control = goodPackage(root, "control", "2.0.0");
+        c.spoil(root, control);
+        offer({kernel, control});
+        start();
+        ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+        EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
+        EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
+        EXPECT_EQ(completed, 0);
+        EXPECT_FALSE(root.exists("/ran.log"));
+        for (const char* dir : {"kernel/1.1.0", "control/2.0.0", "kernel/temp", "control/temp"})
+            EXPECT_FALSE(root.exists(std::string("/opt/PROGRAM/") + dir)) << dir;
+        EXPECT_TRUE(fs::exists(archivePath(kernel)));
+        EXPECT_TRUE(fs::exists(archivePath(control)));
+    }
+}
+
+TEST_F(Manager, AFailingOrUnstartableScriptIsAnErrorAndStopsTheLaterOnes) {
+    Package kernel = goodPackage(root, "kernel", "1.1.0");
+    kernel.files["run.sh"] = script(root, "kernel", 3);
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({kernel, control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
+    EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(root.read("/ran.log"), "kernel\n");
+}
+
+TEST_F(Manager, AScriptThatCannotRunIsAnError) {
+    Package control = goodPackage(root, "control", "2.0.0");
+    control.executable = false;
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
+    EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
+    EXPECT_FALSE(root.exists("/ran.log"));
+}

@@ -1,0 +1,119 @@
+// The JSON of the check, its answer and the feedback.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <memory>
+
+#include "rvupserver/UpdateMessages.h"
+#include "updatesim/Offers.h"
+
+using namespace rvupserver;
+
+namespace {
+
+CheckParam sampleCheck() {
+    CheckParam p;
+    p.sn = "SN1";
+    p.vid = "2E3C";
+    p.pid = "1001";
+    p.name = "Vimor";
+    p.oemName = "None";
+    p.hardware = {KernelPackage, 1, 0, 0, 0};
+    p.packageVersions = {{KernelPackage, 1, 2, 3, 0},
+                         {ControlPackage, 2, 0, 1, 86400},
+                         {LibraryPackage, 9, 9, 9, 0},
+                         {LibraryPackage, 3, 1, 4, 0}};
+    return p;
+}
+
+}  // namespace
+
+TEST(UpdateMessages, CheckRequestIsOneCompactObjectAndALineFeed) {
+    const std::string text = checkRequestJson(sampleCheck());
+    ASSERT_EQ(text.back(), '\n');
+    EXPECT_EQ(text.find(": "), std::string::npos);
+    EXPECT_EQ(text.find(", "), std::string::npos);
+    EXPECT_EQ(text.find('\n'), text.size() - 1);
+    const Json::Value v = updatesim::parseJson(text);
+    EXPECT_EQ(v["SN"], "SN1");
+    EXPECT_EQ(v["VID"], "2E3C");
+    EXPECT_EQ(v["PID"], "1001");
+    EXPECT_EQ(v["Name"], "Vimor");
+    EXPECT_EQ(v["OEMName"], "None");
+    EXPECT_EQ(v["HardwareVersion"]["Version"], "1.0.0");
+    EXPECT_EQ(v["HardwareVersion"]["BuildTime"], "1970-01-01 00:00:00");
+    EXPECT_EQ(v["KernelVersion"]["Version"], "1.2.3");
+    EXPECT_EQ(v["ControlVersion"]["BuildTime"], "1970-01-02 00:00:00");
+    EXPECT_EQ(v["LibraryVersion"]["Version"], "3.1.4");  // the later entry of a kind counts
+    EXPECT_FALSE(v.isMember("SoftwareVersion"));
+}
+
+TEST(UpdateMessages, FeedbackNamesTheClientAndTheFirstEntryOfTheKind) {
+    DownloadParam d;
+    d.vid = "2E3C";
+    d.pid = "1001";
+    const Json::Value v = updatesim::parseJson(feedbackJson(d, sampleCheck(), LibraryPackage, "3.2.0", -1));
+    EXPECT_EQ(v["VID"], "2E3C");
+    EXPECT_EQ(v["PID"], "1001");
+    EXPECT_EQ(v["Type"], 2);
+    EXPECT_EQ(v["Version"], "3.2.0");
+    EXPECT_EQ(v["ClientSN"], "SN1");
+    EXPECT_EQ(v["ClientName"], "Vimor");
+    EXPECT_EQ(v["ClientOEM"], "None");
+    EXPECT_EQ(v["ClientVersion"], "9.9.9");
+    EXPECT_EQ(v["ClientBuildTime"], "1970-01-01 00:00:00");
+    EXPECT_EQ(v["ClientHardware"], "1.0.0");
+    EXPECT_EQ(v["Result"], -1);
+
+    const Json::Value none =
+        updatesim::parseJson(feedbackJson(d, sampleCheck(), SoftwarePackage, "1.0.1", 0));
+    EXPECT_FALSE(none.isMember("ClientVersion"));
+    EXPECT_FALSE(none.isMember("ClientBuildTime"));
+}
+
+TEST(UpdateMessages, AnswersOfTheWrongShapeCountAsUnparsable) {
+    for (const char* body : {"", "not json", "[1,2]", "\"text\"", "{\"ErrorCode\":\"200\"}",
+                             "{\"ErrorCode\":2.5}", "{\"ErrorCode\":true}"})
+        EXPECT_FALSE(parseServerAnswer(body).parsed) << body;
+    const ServerAnswer missing = parseServerAnswer("{\"Message\":\"m\"}");
+    EXPECT_TRUE(missing.parsed);
+    EXPECT_EQ(missing.errorCode, 0);
+    EXPECT_EQ(missing.message, "m");
+}
+
+TEST(UpdateMessages, OnlyCompletePackageObjectsAreOfferedInKindOrder) {
+    const std::string body = R"({"ErrorCode":200,"SessionID":"s1",
+        "SoftwarePackage":{"Version":"1.1.4","BuildTime":"2024-02-03 04:05:06","MD5":"ab","URL":"https://h/s.tgz"},
+        "ControlPackage":{"Version":"2.0.0","BuildTime":"2024-02-03 04:05:06","URL":"https://h/c.tgz"},
+        "LibraryPackage":{"Version":"3.0.0","BuildTime":"2024-02-03 04:05:06","MD5":"","URL":"https://h/l.tgz"},
+        "KernelPackage":{"Version":"4.0.0","BuildTime":"2024-02-03 04:05:06","MD5":"cd","URL":"https://h/k.tgz"},
+        "Extra":null})";
+    const ServerAnswer a = parseServerAnswer(body);
+    ASSERT_TRUE(a.parsed);
+    EXPECT_EQ(a.sessionID, "s1");
+    ASSERT_EQ(a.packages.size(), 2u);
+    EXPECT_EQ(a.packages[0].type, KernelPackage);
+    EXPECT_EQ(a.packages[0].version, "4.0.0");
+    EXPECT_EQ(a.packages[0].md5, "cd");
+    EXPECT_EQ(a.packages[0].url, "https://h/k.tgz");
+    EXPECT_EQ(a.packages[1].type, SoftwarePackage);
+    struct tm local {};
+    const time_t t = a.packages[1].buildTime;
+    localtime_r(&t, &local);
+    EXPECT_EQ(local.tm_year, 124);
+    EXPECT_EQ(local.tm_hour, 4);
+    EXPECT_EQ(local.tm_sec, 6);
+
+    for (const char* odd :
+         {R"({"ErrorCode":200,"KernelPackage":"x"})", R"({"ErrorCode":200,"KernelPackage":null})",
+          R"({"ErrorCode":200,"KernelPackage":{"Version":1,"BuildTime":"b","MD5":"m","URL":"u"}})"})
+        EXPECT_TRUE(parseServerAnswer(odd).packages.empty()) << odd;
+}
+
+TEST(UpdateMessages, ASessionIdWithControlCharactersIsTakenAsEmpty) {
+    for (const char* id : {"abc\\r\\nX-Injected: 1", "a\\nb", "a\\u0001b", "a\\tb", "a\\u007fb"})
+        EXPECT_EQ(
+            parseServerAnswer(std::string("{\"ErrorCode\":200,\"SessionID\":\"") + id + "\"}").sessionID, "")
+            << id;
+    EXPECT_EQ(parseServerAnswer("{\"ErrorCode\":200,\"SessionID\":\"a-b_c=1\"}").sessionID, "a-b_c=1");
+}

@@ -1,0 +1,66 @@
+#include "updatesim/Offers.h"
+
+#include <json/json.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace updatesim {
+namespace {
+
+std::string compact(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+}  // namespace
+
+std::string md5Hex(const std::string& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+std::string checkAnswer(int errorCode, const std::string& sessionId, const std::vector<Offer>& offers,
+                        const std::string& message) {
+    Json::Value answer(Json::objectValue);
+    answer["ErrorCode"] = errorCode;
+    answer["SessionID"] = sessionId;
+    if (!message.empty()) answer["Message"] = message;
+    for (const Offer& o : offers) {
+        Json::Value p(Json::objectValue);
+        p["Version"] = o.version;
+        p["BuildTime"] = o.buildTime;
+        p["MD5"] = o.md5;
+        p["URL"] = o.url;
+        answer[o.key] = p;
+    }
+    return compact(answer);
+}
+
+std::string feedbackAnswer(int errorCode) {
+    Json::Value answer(Json::objectValue);
+    answer["ErrorCode"] = errorCode;
+    answer["Message"] = "ok";
+    return compact(answer);
+}
+
+Json::Value parseJson(const std::string& text) {
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+    return value;
+}
+
+}  // namespace updatesim
