@@ -38,7 +38,8 @@ int SlicerHub::platformTarget() const {
 }
 
 bool SlicerHub::printPageOpen() const {
-    return BuildPrint::instBuildPrint != nullptr;
+    QMutexLocker lock(&printingMutex);
+    return printPage;
 }
 
 float SlicerHub::printProgress() const {
@@ -51,7 +52,8 @@ QString SlicerHub::printingFile() const {
 }
 
 void SlicerHub::followPrintPage() {
-    const QString path = BuildPrint::instBuildPrint ? BuildPrint::instBuildPrint->printFilePath : QString();
+    const BuildPrint* page = BuildPrint::instBuildPrint;
     QMutexLocker lock(&printingMutex);
-    printing = path;
+    printPage = page != nullptr;
+    printing = page ? page->printFilePath : QString();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The machine as the slicer server sees it: the main window's hub state, temperatures and print
-// page. Called from the server's client thread; the print page's file is handed over by the GUI
-// thread, since the page itself may close at any moment.
+// page. Called from the server's client thread. Whether a print page is open, and its file, are
+// handed over by the GUI thread (when the slicer opens the page, and at each status refresh), since
+// the page itself may close at any moment.
 #include <QMutex>
 #include <QString>
 
@@ -25,11 +26,12 @@ public:
     float printProgress() const override;
     QString printingFile() const override;
 
-    // GUI thread: the open print page's file, empty when none.
+    // GUI thread: whether a print page is open, and its file.
     void followPrintPage();
 
 private:
     MainWindow& window;
     mutable QMutex printingMutex;
+    bool printPage = false;
     QString printing;
 };

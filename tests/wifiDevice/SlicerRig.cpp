@@ -130,4 +130,11 @@ std::string SlicerRig::discoveryName() {
                        strnlen(reinterpret_cast<const char*>(reply->data()), 128));
 }
 
+bool SlicerRig::discoveryNameBecomes(const std::string& name, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (discoveryName() != name)
+        if (std::chrono::steady_clock::now() >= end) return false;
+    return true;
+}
+
 }  // namespace slicertest

@@ -80,6 +80,8 @@ public:
     // The discovery reply's status field, -1 when no reply.
     int discoveryStatus();
     std::string discoveryName();
+    // Asks until the reply carries name (or the time passes).
+    bool discoveryNameBecomes(const std::string& name, std::chrono::milliseconds timeout = 5s);
 
     testsupport::TempRoot root;
     testsupport::Simulator board;

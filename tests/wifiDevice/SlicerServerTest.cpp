@@ -129,7 +129,8 @@ TEST(SlicerServer, MachineInformationAndTheNameM610Stores) {
         "SN: SN0042\r\nX: 200 Y: 200 Z: 200\r\nTool Count: 1\r\nMac Address: 02:11:22:33:44:55\n\r\nok\r\n");
     EXPECT_EQ(client->command("~M610 My Printer\r\n"), "CMD M610 Received.\r\nok\r\n");
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), "My Printer");
-    EXPECT_EQ(rig.discoveryName(), "My Printer");
+    // Discovery takes the name just after the answer.
+    EXPECT_TRUE(rig.discoveryNameBecomes("My Printer"));
     // A name cannot add lines to the answers or the discovery reply.
     EXPECT_EQ(client->command("~M610 Lab\r\nMachine Type: x\r\n"), "CMD M610 Received.\r\nok\r\n");
     rig.root.write("/etc/MAC", "short\n");
@@ -137,7 +138,7 @@ TEST(SlicerServer, MachineInformationAndTheNameM610Stores) {
     EXPECT_EQ(client->command("~M115\r\n"),
               "CMD M115 Received.\r\nMachine Type: Pentaro Vimor\r\nMachine Name: Lab\r\nFirmware: v1.1.3\r\n"
               "SN: \r\nX: 200 Y: 200 Z: 200\r\nTool Count: 1\r\nok\r\n");
-    EXPECT_EQ(rig.discoveryName(), "Lab");
+    EXPECT_TRUE(rig.discoveryNameBecomes("Lab"));
 }
 
 TEST(SlicerServer, UnknownAndMalformedCommandsGetNoAnswer) {
@@ -220,6 +221,23 @@ TEST(SlicerServer, AnAnswerTheClientDoesNotTakeIsDroppedAndTheConnectionGoesOn) 
     ASSERT_GE(rest.size(), next.size());
     EXPECT_EQ(rest.substr(rest.size() - next.size()), next);
     EXPECT_LT(rest.size(), size_t(8 << 20));
+}
+
+TEST(SlicerServer, AClientGoneInTheMiddleOfAnAnswerEndsOnlyItsConnection) {
+    // No SIGPIPE handler here: a write that raised it would end the whole test process.
+    SlicerRig rig;
+    rig.machine.setEndstopText(QString(8 << 20, 'e'));
+    {
+        auto client = rig.connect();
+        client->send("~M119\r\n");
+        client->readExactly(1000, 5s);
+        const linger reset{1, 0};
+        ::setsockopt(client->fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    ASSERT_TRUE(rig.signals_.waitFor("sig_M602"));
+    rig.machine.setEndstopText(QString());
+    auto next = rig.connect();
+    EXPECT_EQ(next->command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
 }
 
 TEST(SlicerServer, AHandlerThatThrowsEndsOnlyThatClient) {
