@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QMutexLocker>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -81,7 +80,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     serial->serialSendCode("M141 T219");
     const QString endstops = serial->serialCheckCode("M119");
     {
-        QMutexLocker lock(&textMutex);
+        std::lock_guard<std::mutex> lock(textMutex);
         endstopTextFromReply(endstops, endstopText);
     }
     std::signal(SIGPIPE, SIG_IGN);
@@ -135,37 +134,37 @@ void MainWindow::initView() {
 }
 
 int MainWindow::getCurrentExtruderTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return nozzleTemp;
 }
 
 int MainWindow::getTargetExtruderTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return nozzleTargetTemp;
 }
 
 int MainWindow::getCurrentPlatformTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return platformTemp;
 }
 
 int MainWindow::getTargetPlatformTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return platformTargetTemp;
 }
 
 bool MainWindow::getNetworkConnectedStatus() {
-    QMutexLocker lock(&networkConnectedMutex);
+    std::lock_guard<std::mutex> lock(networkConnectedMutex);
     return networkConnected;
 }
 
 QString MainWindow::getWlanIpAddress() {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     return wlanIpAddress;
 }
 
 QString MainWindow::getEndstopText() {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     return endstopText;
 }
 
@@ -175,7 +174,7 @@ void MainWindow::clearIpAddr() {
 }
 
 void MainWindow::setWlanIpAddress(const QString& address) {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     wlanIpAddress = address;
 }
 
@@ -251,7 +250,7 @@ void MainWindow::refreshTemperatures() {
     Temperatures t;
     // A failed query keeps the last temperatures rather than publishing 0.
     if (!parseTemperatureReply(reply, t)) return;
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     nozzleTargetTemp = t.nozzleTarget;
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
@@ -261,7 +260,7 @@ void MainWindow::refreshTemperatures() {
 void MainWindow::refreshEndstopText() {
     if (machineConnectState != 0) return;
     const QString reply = serial->serialCheckCode("M119");
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     endstopTextFromReply(reply, endstopText);
 }
 
@@ -288,11 +287,11 @@ void MainWindow::countFilament() {
 
 void MainWindow::refreshNetworkState() {
     const auto setConnected = [this](bool connected) {
-        QMutexLocker lock(&networkConnectedMutex);
+        std::lock_guard<std::mutex> lock(networkConnectedMutex);
         networkConnected = connected;
     };
     const auto clearReachable = [this] {
-        QMutexLocker lock(&internetReachableMutex);
+        std::lock_guard<std::mutex> lock(internetReachableMutex);
         internetReachable = false;
     };
     switch (networkMode.load()) {
@@ -308,7 +307,7 @@ void MainWindow::refreshNetworkState() {
             setWlanIpAddress(QString::fromStdString(ip));
             bool reachable;
             {
-                QMutexLocker lock(&internetReachableMutex);
+                std::lock_guard<std::mutex> lock(internetReachableMutex);
                 reachable = internetReachable;
             }
             setConnected(reachable);
@@ -350,7 +349,7 @@ void MainWindow::trackAddress() {
     currentAddress = address;
     if (currentAddress != lastAddress) {
         lastAddress = currentAddress;
-        QMutexLocker lock(&connectivityCheckMutex);
+        std::lock_guard<std::mutex> lock(connectivityCheckMutex);
         connectivityCheckRequested = true;
     }
 }

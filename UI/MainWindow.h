@@ -2,10 +2,10 @@
 // The main window: the home screen with its status bar and four tabs, and the hub of the state
 // that pages, the slicer server and worker threads share.
 #include <QMainWindow>
-#include <QMutex>
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "UI/FilamentCounter.h"
@@ -135,11 +135,11 @@ private:
     void followPrintPage();
 
     Ui::MainWindow* ui;
-    QMutex temperatureMutex;
-    QMutex networkConnectedMutex;
-    QMutex internetReachableMutex;
-    QMutex connectivityCheckMutex;
-    QMutex textMutex;  // wlanIpAddress and endstopText
+    std::mutex temperatureMutex;
+    std::mutex networkConnectedMutex;
+    std::mutex internetReachableMutex;
+    std::mutex connectivityCheckMutex;
+    std::mutex textMutex;  // wlanIpAddress and endstopText
 
     QString currentAddress;
     QString wlanIpAddress;

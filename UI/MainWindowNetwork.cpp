@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QStringList>
 #include <QTimer>
 #include <QtDebug>
@@ -50,17 +49,17 @@ void MainWindow::startNetwork() {
     slicerHub = std::make_unique<SlicerHub>(*this);
     NetworkMonitor::Hooks hooks;
     hooks.checkWanted = [this] {
-        QMutexLocker lock(&connectivityCheckMutex);
+        std::lock_guard<std::mutex> lock(connectivityCheckMutex);
         return networkMode == WifiStation && connectivityCheckRequested;
     };
     hooks.ping = [this](const std::string& address) { return pingCheckNetwork("ping -c 5 " + address); };
     hooks.reachable = [this](const NetworkMonitor::Resolver& resolver) {
         LOG_CRITICAL() << "successful connected to internet" << QString("[%1]").arg(resolver.tag);
         {
-            QMutexLocker lock(&internetReachableMutex);
+            std::lock_guard<std::mutex> lock(internetReachableMutex);
             internetReachable = true;
         }
-        QMutexLocker lock(&connectivityCheckMutex);
+        std::lock_guard<std::mutex> lock(connectivityCheckMutex);
         connectivityCheckRequested = false;
     };
     networkMonitor = std::make_unique<NetworkMonitor>(hooks, NetworkMonitor::Waits());
@@ -114,7 +113,7 @@ bool MainWindow::pingCheckNetwork(std::string command) {
 void MainWindow::startServicesOnFirstConnection() {
     if (firstConnectionDone || getWlanIpAddress().isEmpty()) return;
     {
-        QMutexLocker lock(&internetReachableMutex);
+        std::lock_guard<std::mutex> lock(internetReachableMutex);
         if (!internetReachable) return;
     }
     firstConnectionDone = true;

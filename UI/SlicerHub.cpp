@@ -1,6 +1,5 @@
 #include "UI/SlicerHub.h"
 
-#include <QMutexLocker>
 
 #include "UI/BuildPrint.h"
 #include "UI/MainWindow.h"
@@ -38,7 +37,7 @@ int SlicerHub::platformTarget() const {
 }
 
 bool SlicerHub::printPageOpen() const {
-    QMutexLocker lock(&printingMutex);
+    std::lock_guard<std::mutex> lock(printingMutex);
     return printPage;
 }
 
@@ -47,13 +46,13 @@ float SlicerHub::printProgress() const {
 }
 
 QString SlicerHub::printingFile() const {
-    QMutexLocker lock(&printingMutex);
+    std::lock_guard<std::mutex> lock(printingMutex);
     return printing;
 }
 
 void SlicerHub::followPrintPage() {
     const BuildPrint* page = BuildPrint::instBuildPrint;
-    QMutexLocker lock(&printingMutex);
+    std::lock_guard<std::mutex> lock(printingMutex);
     printPage = page != nullptr;
     printing = page ? page->printFilePath : QString();
 }

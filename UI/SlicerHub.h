@@ -3,8 +3,8 @@
 // page. Called from the server's client thread. Whether a print page is open, and its file, are
 // handed over by the GUI thread (when the slicer opens the page, and at each status refresh), since
 // the page itself may close at any moment.
-#include <QMutex>
 #include <QString>
+#include <mutex>
 
 #include "wifiDevice/SlicerMachine.h"
 
@@ -31,7 +31,7 @@ public:
 
 private:
     MainWindow& window;
-    mutable QMutex printingMutex;
+    mutable std::mutex printingMutex;
     bool printPage = false;
     QString printing;
 };

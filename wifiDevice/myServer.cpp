@@ -126,10 +126,6 @@ void myServer::setMachine(SlicerMachine* value) {
     machine = value;
 }
 
-uint16_t myServer::discoveryPort() const {
-    return multicast ? multicast->boundPort() : 0;
-}
-
 int myServer::startThread(pthread_t* thread, void* (*body)(void*)) {
     return settings.startThread ? settings.startThread(thread, body, this)
                                 : pthread_create(thread, nullptr, body, this);
@@ -141,35 +137,37 @@ void myServer::orbweaveprintServerStart() {
         LOG_CRITICAL() << "no machine to serve";
         return;
     }
-    const bool listening = openListeningSocket();
+    const uint16_t bound = openListeningSocket();
     // Discovery runs even when the job socket failed; it announces the port really bound.
     const uint16_t vid = static_cast<uint16_t>(std::strtoul(device::kVendorId, nullptr, 16));
     const uint16_t pid = static_cast<uint16_t>(std::strtoul(device::kProductId, nullptr, 16));
-    const uint16_t announced = m_jobPort ? m_jobPort.load() : settings.jobPort;
-    multicast = new rvsdk::Multicast(printerName, vid, pid, announced, settings.discoveryPort);
+    multicast =
+        new rvsdk::Multicast(printerName, vid, pid, bound ? bound : settings.jobPort, settings.discoveryPort);
     multicast->setStatus(rvsdk::Multicast::Idle);
     const std::string ifname =
         settings.discoveryInterface.empty() ? environment::wifiInterface() : settings.discoveryInterface;
     if (multicast->start(ifname, std::string()) != 0) LOG_CRITICAL() << "multicast start error";
-    if (!listening) return;
+    m_discoveryPort = multicast->boundPort();
+    if (!bound) return;
     if (startThread(&serverThread, orbweaveprintserverpthread) != 0) {
         LOG_CRITICAL() << "creare pthread error";
         return;
     }
     serverThreadRunning = true;
+    m_jobPort = bound;
 }
 
-bool myServer::openListeningSocket() {
+uint16_t myServer::openListeningSocket() {
     listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listenFd < 0) {
         printf("socket:%s\n", std::strerror(errno));
         listenFd = 0;
-        return false;
+        return 0;
     }
     const int on = 1;
     if (::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) < 0) {
         perror("setsockopt error\n");
-        return false;
+        return 0;
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -177,16 +175,15 @@ bool myServer::openListeningSocket() {
     address.sin_port = htons(settings.jobPort);
     if (::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
         printf("bind:%s\n", std::strerror(errno));
-        return false;
+        return 0;
     }
     if (::listen(listenFd, kBacklog) < 0) {
         printf("listen:%s\n", std::strerror(errno));
-        return false;
+        return 0;
     }
     socklen_t length = sizeof address;
-    if (::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        m_jobPort = ntohs(address.sin_port);
-    return true;
+    if (::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return settings.jobPort;
+    return ntohs(address.sin_port);
 }
 
 void myServer::serveConnections() {

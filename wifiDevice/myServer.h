@@ -52,8 +52,9 @@ public:
     static uint32_t crc32(const char* data, int len);
 
     // The ports really bound once started (the settings may ask for any free port); 0 when none.
+    // The job port is published last, after discovery.
     uint16_t jobPort() const { return m_jobPort.load(); }
-    uint16_t discoveryPort() const;
+    uint16_t discoveryPort() const { return m_discoveryPort.load(); }
 
     // What discovery reports and whether a client is being served.
     bool getClientConnectedStatus();
@@ -77,7 +78,8 @@ private:
     static const Handler kHandlers[];
 
     // Connection.
-    bool openListeningSocket();
+    // The port bound, 0 when the socket could not be made ready.
+    uint16_t openListeningSocket();
     void serveConnections();
     void updateClient(int fd);
     void printerIsConnected(int fd);
@@ -161,5 +163,6 @@ private:
     rvsdk::WakeUp wakeUp;
     bool clientThreadJoinable = false;  // accept thread only
     bool serverThreadRunning = false;
-    std::atomic<uint16_t> m_jobPort{0};
+    std::atomic<uint16_t> m_jobPort{0};  // set last: once it reads non-zero the server is started
+    std::atomic<uint16_t> m_discoveryPort{0};
 };

@@ -49,11 +49,12 @@ protected:
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
     ~MainWindowNetwork() override {
-        // The server's threads reach back into the window: they end first.
+        // The server's and the update check's threads reach back into the window: they end first.
         if (window) {
             delete window->slicerServer;
             window->slicerServer = nullptr;
-            window->updateManager->stopCheckUpdatePthread();
+            delete window->updateManager;
+            window->updateManager = nullptr;
         }
         window.reset();
         delete BuildPrint::instBuildPrint;
