@@ -36,7 +36,7 @@ public:
     static constexpr char kGroup[] = "225.0.0.9";
 
     // What the reply reports: the system sets Idle and Connected; 1 and 3 are sent as they are.
-    enum ConnectStatus { Idle = 0, Connecting = 1, Connected = 2, Busy = 3 };
+    enum ConnectStatus : int { Idle = 0, Connecting = 1, Connected = 2, Busy = 3 };
 
     // Stores the values; opens nothing. A multicastPort of 0 lets the system pick the port, which
     // boundPort() tells once started.

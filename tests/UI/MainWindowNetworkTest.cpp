@@ -29,6 +29,7 @@
 #include "tests/support/TempRoot.h"
 #include "tests/support/UdpProbe.h"
 #include "tools/Paths.h"
+#include "wifi/Wifi.h"
 #include "wifiDevice/myServer.h"
 
 namespace {
@@ -49,12 +50,15 @@ protected:
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
     ~MainWindowNetwork() override {
-        // The server's and the update check's threads reach back into the window: they end first.
+        // The window leaves its services to the program's end; the test ends them, the server's and the
+        // update check's threads first, since they reach back into the window.
         if (window) {
             delete window->slicerServer;
             window->slicerServer = nullptr;
             delete window->updateManager;
             window->updateManager = nullptr;
+            delete window->wifiController;
+            window->wifiController = nullptr;
         }
         window.reset();
         delete BuildPrint::instBuildPrint;
