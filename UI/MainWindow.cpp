@@ -33,6 +33,7 @@
 #include "UI/StatusReplies.h"
 #include "UI/VersionDirectory.h"
 #include "UpdateManager/UpdateManager.h"
+#include "rvsdk/src/NetInterface.h"
 #include "serial/SerialObject.h"
 #include "tools/Environment.h"
 #include "tools/LogSite.h"
@@ -194,19 +195,11 @@ bool MainWindow::filamentCheckStatu() {
 
 int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
     ip.clear();
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) {
-        printf("socket error\n");
-        return -1;
-    }
-    struct ifreq request {};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    if (::ioctl(fd, SIOCGIFADDR, &request) < 0) {
-        ::close(fd);
-        return -1;
-    }
-    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&request.ifr_addr)->sin_addr);
-    ::close(fd);
+    ifreq answer{};
+    const rvsdk::InterfaceQuery query = rvsdk::queryInterface(ifname, SIOCGIFADDR, answer);
+    if (query == rvsdk::InterfaceQuery::NoSocket) printf("socket error\n");
+    if (query != rvsdk::InterfaceQuery::Done) return -1;
+    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&answer.ifr_addr)->sin_addr);
     return 0;
 }
 

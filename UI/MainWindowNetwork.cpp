@@ -1,10 +1,7 @@
 // The network side of the main window: Wi-Fi start, the connectivity thread, the first connection
 // that starts the slicer server and the update check, and the slots the slicer server and the
 // update manager reach.
-#include <net/if.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,6 +21,7 @@
 #include "UI/SlicerHub.h"
 #include "UI/Update.h"
 #include "UpdateManager/UpdateManager.h"
+#include "rvsdk/src/NetInterface.h"
 #include "tools/LogSite.h"
 #include "tools/ProcessRunner.h"
 #include "wifi/Wifi.h"
@@ -158,23 +156,21 @@ void MainWindow::followPrintPage() {
 
 int MainWindow::getLocalMac(std::string ifname, std::string& mac) {
     mac.clear();
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        printf("get mac address socket creat error\n");
-        return -1;
+    ifreq answer{};
+    switch (rvsdk::queryInterface(ifname, SIOCGIFHWADDR, answer)) {
+        case rvsdk::InterfaceQuery::NoSocket:
+            printf("get mac address socket creat error\n");
+            return -1;
+        case rvsdk::InterfaceQuery::Failed:
+            printf("get mac address error\n");
+            return -1;
+        case rvsdk::InterfaceQuery::Done:
+            break;
     }
-    struct ifreq request {};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    if (::ioctl(fd, SIOCGIFHWADDR, &request) < 0) {
-        printf("get mac address error\n");
-        ::close(fd);
-        return -1;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(request.ifr_hwaddr.sa_data);
+    const auto* b = reinterpret_cast<const unsigned char*>(answer.ifr_hwaddr.sa_data);
     char text[18];
     std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
     mac = text;
-    ::close(fd);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 
 #include "rvsdk/src/Diagnostics.h"
 #include "rvsdk/src/MutexLocker.h"
+#include "rvsdk/src/NetInterface.h"
 
 namespace rvsdk {
 namespace {
@@ -34,22 +35,29 @@ void closeSocket(int& sock) {
 
 // The interface's IPv4 address, network order; false (reported) when it has none.
 bool interfaceAddress(const std::string& ifname, in_addr& address) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        RVSDK_PRINT("socket error, %s\n", std::strerror(errno));
-        return false;
+    ifreq answer{};
+    switch (queryInterface(ifname, SIOCGIFADDR, answer)) {
+        case InterfaceQuery::NoSocket:
+            RVSDK_PRINT("socket error, %s\n", std::strerror(errno));
+            return false;
+        case InterfaceQuery::Failed:
+            RVSDK_PRINT("SIOCGIFADDR error, %s\n", std::strerror(errno));
+            return false;
+        case InterfaceQuery::Done:
+            break;
     }
-    ifreq request{};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    const int result = ::ioctl(fd, SIOCGIFADDR, &request);
-    const int error = errno;
-    ::close(fd);
-    if (result < 0) {
-        RVSDK_PRINT("SIOCGIFADDR error, %s\n", std::strerror(error));
-        return false;
-    }
-    address = reinterpret_cast<sockaddr_in*>(&request.ifr_addr)->sin_addr;
+    address = reinterpret_cast<sockaddr_in*>(&answer.ifr_addr)->sin_addr;
     return true;
+}
+
+// IP_MULTICAST_TTL and IP_MULTICAST_LOOP take one byte.
+int setByteOption(int sock, int option, unsigned char value) {
+    return ::setsockopt(sock, IPPROTO_IP, option, &value, sizeof value) < 0 ? -1 : 0;
+}
+
+int getByteOption(int sock, int option, unsigned char& value) {
+    socklen_t length = sizeof value;
+    return ::getsockopt(sock, IPPROTO_IP, option, &value, &length) < 0 ? -1 : 0;
 }
 
 }  // namespace
@@ -216,39 +224,31 @@ int Multicast::leave(int sock, std::string const& group, std::string const& ifna
 }
 
 int Multicast::setTTL(int sock, int ttl) {
-    const unsigned char value = static_cast<unsigned char>(ttl);
-    return ::setsockopt(sock, IPPROTO_IP, IP_MULTICAST_TTL, &value, sizeof value) < 0 ? -1 : 0;
+    return setByteOption(sock, IP_MULTICAST_TTL, static_cast<unsigned char>(ttl));
 }
 
 int Multicast::getTTL(int sock, int& ttl) {
     unsigned char value = 0;
-    socklen_t length = sizeof value;
-    if (::getsockopt(sock, IPPROTO_IP, IP_MULTICAST_TTL, &value, &length) < 0) return -1;
+    if (getByteOption(sock, IP_MULTICAST_TTL, value) < 0) return -1;
     ttl = value;
     return 0;
 }
 
 int Multicast::setLoop(int sock, bool loop) {
-    const unsigned char value = loop ? 1 : 0;
-    return ::setsockopt(sock, IPPROTO_IP, IP_MULTICAST_LOOP, &value, sizeof value) < 0 ? -1 : 0;
+    return setByteOption(sock, IP_MULTICAST_LOOP, loop ? 1 : 0);
 }
 
 int Multicast::getLoop(int sock, bool& loop) {
     unsigned char value = 0;
-    socklen_t length = sizeof value;
-    if (::getsockopt(sock, IPPROTO_IP, IP_MULTICAST_LOOP, &value, &length) < 0) return -1;
+    if (getByteOption(sock, IP_MULTICAST_LOOP, value) < 0) return -1;
     loop = value != 0;
     return 0;
 }
 
 bool Multicast::multicastSupported(std::string const& ifname) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    ifreq request{};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    const bool supported = ::ioctl(fd, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_MULTICAST);
-    ::close(fd);
-    return supported;
+    ifreq answer{};
+    return queryInterface(ifname, SIOCGIFFLAGS, answer) == InterfaceQuery::Done &&
+           (answer.ifr_flags & IFF_MULTICAST);
 }
 
 void Multicast::serve() {
