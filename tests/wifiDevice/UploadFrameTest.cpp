@@ -7,6 +7,7 @@
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
 #include "wifiDevice/UploadFrame.h"
+#include "wifiDevice/myServer.h"
 
 namespace {
 
@@ -71,6 +72,9 @@ TEST(SlicerUploadFrames, CrcIsTheStandardOne) {
     const unsigned char check[] = "123456789";
     EXPECT_EQ(slicer::crc32Of(check, 9), 0xCBF43926u);
     EXPECT_EQ(slicer::crc32Of(check, 0), 0u);
+    EXPECT_EQ(myServer::crc32("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(myServer::crc32("123456789", 0), 0u);
+    EXPECT_EQ(myServer::crc32("123456789", -1), 0u);
 }
 
 TEST(SlicerUploadFrames, HeaderFieldsAreBigEndianAndOnlyLenBytesAreChecked) {
