@@ -192,10 +192,11 @@ void myServer::serveConnections() {
         LOG_CRITICAL() << "wait for a connection";
         const auto wait = wakeUp.waitFor(listenFd, POLLIN, -1ms);
         if (wait == rvsdk::WakeUp::Wait::Woken) return;
-        if (wait == rvsdk::WakeUp::Wait::Failed) continue;
         sockaddr_in peer{};
         socklen_t length = sizeof peer;
-        const int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+        const int fd = wait == rvsdk::WakeUp::Wait::Failed
+                           ? -1
+                           : ::accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
             // Out of descriptors, a connection reset before it was taken...: the service goes on.
