@@ -131,6 +131,8 @@ private:
     void trackAddress();
     void showUsbIcon();
     void startNetwork();
+    // The monitor's threads and the slicer server's read this window: they end before it goes.
+    void stopNetwork();
     void startServicesOnFirstConnection();
     void followPrintPage();
 

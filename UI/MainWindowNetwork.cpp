@@ -65,6 +65,12 @@ void MainWindow::startNetwork() {
     networkMonitor->start();
 }
 
+void MainWindow::stopNetwork() {
+    networkMonitor.reset();
+    delete slicerServer;
+    slicerServer = nullptr;
+}
+
 void MainWindow::startWIFI() {
     LOG_CRITICAL();
     Config* config = getConfigFile()->configFile();

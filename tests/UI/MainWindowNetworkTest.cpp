@@ -50,17 +50,13 @@ protected:
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
     ~MainWindowNetwork() override {
-        // The window leaves its services to the program's end; the test ends them, the server's and the
-        // update check's threads first, since they reach back into the window.
-        if (window) {
-            delete window->slicerServer;
-            window->slicerServer = nullptr;
-            delete window->updateManager;
-            window->updateManager = nullptr;
-            delete window->wifiController;
-            window->wifiController = nullptr;
-        }
+        // The window stops its monitor and the slicer server; the update manager and the Wi-Fi
+        // controller it leaves to the program's end, so the test ends them.
+        UpdateManager* updates = window ? window->updateManager : nullptr;
+        WIFINAMESPACE::Wifi* wifi = window ? window->wifiController : nullptr;
         window.reset();
+        delete updates;
+        delete wifi;
         delete BuildPrint::instBuildPrint;
         MainWindow::machineConnectState = 1;
         ::unsetenv("PRINTER_WIFI_IFACE");
