@@ -4,24 +4,20 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "Dialog/ScreenBackdrop.h"
+
 namespace dialogform {
 
-namespace {
-
-constexpr char boxStyle[] =
-    "background-color:rgb(255,255,255);\nborder:0px solid #596c80;\nborder-radius:5px;";
-constexpr char buttonStyle[] =
-    "QToolButton{\nbackground-color:#000000;\nborder-radius:4px;\ncolor: #FFFFFF;\nfont: 18px;\n}\n"
-    "QToolButton::pressed{\nbackground-color:#C2172D;\ncolor: #FFFFFF;\n}";
-
-}  // namespace
-
-void setupScreenWindow(QDialog* dialog, const char* styleSheet, Qt::WindowFlags extraFlags) {
+void setupScreenWindow(QDialog* dialog, Qt::WindowFlags extraFlags) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint | extraFlags);
-    dialog->setStyleSheet(QString::fromLatin1(styleSheet));
     // An explicit position: the screen's origin, not centred on whatever screen the test runs on.
     dialog->setGeometry(look::screenRect);
+}
+
+void setupDimmedScreen(QDialog* dialog, int dimAlpha, Qt::WindowFlags extraFlags) {
+    setupScreenWindow(dialog, extraFlags);
+    new ScreenBackdrop(dialog, dimAlpha);
 }
 
 void setBackgroundImage(QWidget* window) {
@@ -34,16 +30,17 @@ QWidget* addBox(QDialog* dialog, const QRect& geometry) {
     auto* box = new QWidget(dialog);
     box->setObjectName(QStringLiteral("widget"));
     box->setGeometry(geometry);
-    box->setStyleSheet(QString::fromLatin1(boxStyle));
+    box->setStyleSheet(QStringLiteral("background-color:%1;\nborder:0px;\nborder-radius:5px;")
+                           .arg(QLatin1String(look::kWhite)));
     return box;
 }
 
-QLabel* addLabel(QWidget* box, const char* name, const QRect& geometry, const char* styleSheet,
+QLabel* addLabel(QWidget* box, const char* name, const QRect& geometry, const QString& styleSheet,
                  bool wrapText) {
     auto* label = new QLabel(box);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setStyleSheet(QString::fromLatin1(styleSheet));
+    label->setStyleSheet(styleSheet);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(wrapText);
     return label;
@@ -53,9 +50,27 @@ QToolButton* addButton(QWidget* box, const char* name, const QRect& geometry, co
     auto* button = new QToolButton(box);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setStyleSheet(QString::fromLatin1(buttonStyle));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton{\nbackground-color:%1;\nborder-radius:4px;\ncolor: %2;\n"
+                       "font: 18px;\n}\nQToolButton::pressed{\nbackground-color:%3;\n"
+                       "color: %2;\n}")
+            .arg(QLatin1String(look::kButton), QLatin1String(look::kWhite), QLatin1String(look::kAccent)));
     button->setText(text);
     return button;
+}
+
+QString transparentLabelStyle() {
+    return QStringLiteral("background:transparent;\nborder:0px;\ncolor:%1;\nfont: 14px;")
+        .arg(QLatin1String(look::kText));
+}
+
+QString transparentLabelStyleOneLine() {
+    return QStringLiteral("background:transparent;border:0px;color:%1;font: 14px;")
+        .arg(QLatin1String(look::kText));
+}
+
+QString plainLabelStyle(int fontPx) {
+    return QStringLiteral("font:%1px;\ncolor:%2;").arg(fontPx).arg(QLatin1String(look::kText));
 }
 
 }  // namespace dialogform

@@ -4,8 +4,9 @@
 #include <QIcon>
 
 #include "Dialog/DialogForm.h"
-#include "Dialog/GuardedClose.h"
 #include "Dialog/KeyboardForm.h"
+#include "Dialog/KeysOnlyField.h"
+#include "Execute/OneTimesClicked.h"
 #include "tools/LogSite.h"
 
 using namespace keyboardform;
@@ -38,12 +39,10 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
     : QDialog(parent), ui(new Ui_Keyboard), initText(text), isPassword(isPassword) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    dialogform::setupScreenWindow(this);
     dialogform::setBackgroundImage(this);
     instKeyboard = this;
     for (QWidget* page : ui->pages()) page->move(0, 56);
-    setGeometry(look::screenRect);
 
     letterPage = 0;
     signPage = 0;
@@ -52,6 +51,8 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
 
     inputText = valueOf(initText);
     showValue();
+    new KeysOnlyField(ui->pinyin);
+    ui->pinyin->setFocus();
 
     capsMode = capsOff;
     letterButtons = ui->letterKeys;
@@ -106,7 +107,7 @@ void Keyboard::get_key_letter(QString key) {
 
 void Keyboard::selectTab(QToolButton* selected) {
     for (QToolButton* tab : {ui->digital, ui->letter, ui->sign})
-        tab->setStyleSheet(QString::fromLatin1(tab == selected ? selectedTabStyle : plainTabStyle));
+        tab->setStyleSheet(tab == selected ? selectedTabStyle() : plainTabStyle());
 }
 
 // page 0: the first of two key pages, 1: the second.
@@ -167,7 +168,7 @@ void Keyboard::on_up_pressed() {
 
 void Keyboard::on_pushButton_cap_pressed() {
     capsMode = capsMode == capsOn ? capsOff : capsOn;
-    const QIcon icon(QString::fromLatin1(capsMode == capsOn ? capsOnIcon : capsIcon));
+    const QIcon icon(look::icon(QLatin1String(capsMode == capsOn ? capsOnIcon : capsIcon)));
     ui->pushButton_cap->setIcon(icon);
     ui->pushButton_cap_1->setIcon(icon);
     for (int i = 0; i < 26; ++i) {
@@ -214,15 +215,15 @@ void Keyboard::on_pushButton_Enter_pressed() {
 }
 
 void Keyboard::on_pushButton_esc_pressed() {
-    ui->pushButton_esc->setIcon(QIcon(QString::fromLatin1(backPressedIcon)));
-    ui->pushButton_esc->setStyleSheet(QString::fromLatin1(backPressedStyle));
+    ui->pushButton_esc->setIcon(QIcon(look::icon(look::pressedIconName(QLatin1String(backIcon)))));
+    ui->pushButton_esc->setStyleSheet(backPressedStyle());
 }
 
 void Keyboard::on_pushButton_esc_released() {
-    ui->pushButton_esc->setIcon(QIcon(QString::fromLatin1(backIcon)));
-    ui->pushButton_esc->setStyleSheet(QString::fromLatin1(backStyle));
+    ui->pushButton_esc->setIcon(QIcon(look::icon(QLatin1String(backIcon))));
+    ui->pushButton_esc->setStyleSheet(backStyle());
 }
 
 void Keyboard::on_pushButton_esc_clicked() {
-    closeOnGuardedTap(this, false);
+    if (passTapGuard(this)) close();
 }

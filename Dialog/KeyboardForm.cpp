@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include "Resource/Look.h"
+
 using namespace keyboardform;
 
 namespace {
@@ -108,37 +110,69 @@ const KeySpec keyPages[5][keysPerPage] = {
 const char* const pageNames[5] = {"digitalWidget", "letterWidget_1", "letterWidget_2", "signWidget",
                                   "signWidget_2"};
 
-constexpr char keyStyle[] =
-    "QToolButton{\nbackground-color:#FFFFFF;\nborder:1px solid #222222;\nborder-radius:5px;\ncolor:#222222;\n"
-    "font: 24px;\n}\nQToolButton:pressed{\nborder:1px solid #C2172D;\ncolor: #C2172D;\n}";
-constexpr char iconKeyStyle[] =
-    "QToolButton{\nbackground-color:rgb(255,255,255);\nborder:1px solid #222222;\nborder-radius:5px;\n}\n"
-    "QToolButton:pressed{\ncolor: #C2172D;\nborder:1px solid #C2172D;\n}";
-constexpr char spaceKeyStyle[] =
-    "QToolButton{\nfont: 18px;\nbackground-color:rgb(255,255,255);\nborder:1px solid #222222;\n"
-    "border-radius:5px;\nbackground-image: url(:/Resource/icon/space.png);\n}\n"
-    "QToolButton:pressed{\ncolor: #C2172D;\nborder:1px solid #C2172D;\n"
-    "background-image: url(:/Resource/icon/space_c.png);\n}";
-constexpr char fieldStyle[] =
-    "border: 1px solid #e0e0e0;\nbackground-color: #FFFFFF;\nborder-radius:5px;\ncolor:#000000;\nfont: "
-    "16px;\n\n";
-constexpr char enterStyle[] =
-    "QToolButton{\nborder-radius:16px;\nbackground-image: url(:/Resource/icon/Yes.png);\nborder:0px;\n}\n"
-    "QToolButton:pressed{\nborder-radius:16px;\nbackground-image: "
-    "url(:/Resource/icon/Yes_c.png);\nborder:0px;\n}";
-constexpr char pageStyle[] = "background-color: #FFFFFF;";
-constexpr char bottomBarStyle[] =
-    "border-top:1px solid #CCCCCC;\nborder-left:0px;\nborder-right:0px;\nborder-bottom:0px;";
-constexpr char indicatorStyle[] =
-    "QLabel{\nborder-radius:30px;\ncolor:#222222;\nborder: 0px;\nfont: 25px;\n}";
+QString colour(const char* name) {
+    return QLatin1String(name);
+}
 
+// An icon as a style sheet url.
+QString iconUrl(const QString& name) {
+    return QStringLiteral("url(%1)").arg(look::icon(name));
+}
+
+// The white keys with a dark frame, red while pressed; extra goes into the plain look.
+QString keyLook(const QString& extra, const QString& pressedExtra = QString()) {
+    return QStringLiteral(
+               "QToolButton{\n%1background-color:%2;\nborder:1px solid %3;\nborder-radius:5px;\n}\n"
+               "QToolButton:pressed{\ncolor: %4;\nborder:1px solid %4;\n%5}")
+        .arg(extra, colour(look::kWhite), colour(look::kInk), colour(look::kAccent), pressedExtra);
+}
+
+QString keyStyle() {
+    return keyLook(QStringLiteral("color:%1;\nfont: 24px;\n").arg(colour(look::kInk)));
+}
+QString iconKeyStyle() {
+    return keyLook(QString());
+}
+QString spaceKeyStyle() {
+    return keyLook(QStringLiteral("font: 18px;\nbackground-image: %1;\n").arg(iconUrl("space")),
+                   QStringLiteral("background-image: %1;\n").arg(iconUrl(look::pressedIconName("space"))));
+}
+QString fieldStyle() {
+    return QStringLiteral(
+               "border: 1px solid %1;\nbackground-color: %2;\nborder-radius:5px;\ncolor:%3;\nfont: 16px;\n")
+        .arg(colour(look::kTrack), colour(look::kWhite), colour(look::kText));
+}
+QString enterStyle() {
+    return QStringLiteral(
+               "QToolButton{\nborder-radius:16px;\nbackground-image: %1;\nborder:0px;\n}\n"
+               "QToolButton:pressed{\nborder-radius:16px;\nbackground-image: %2;\nborder:0px;\n}")
+        .arg(iconUrl("Yes"), iconUrl(look::pressedIconName("Yes")));
+}
+QString pageStyle() {
+    return QStringLiteral("background-color: %1;").arg(colour(look::kWhite));
+}
+QString bottomBarStyle() {
+    return QStringLiteral("border-top:1px solid %1;\nborder-left:0px;\nborder-right:0px;\nborder-bottom:0px;")
+        .arg(colour(look::kBarLine));
+}
+QString indicatorStyle() {
+    return QStringLiteral("QLabel{\nborder-radius:30px;\ncolor:%1;\nborder: 0px;\nfont: 25px;\n}")
+        .arg(colour(look::kInk));
+}
 QString arrowStyle(const char* icon) {
-    return QString::fromLatin1(
-               "QToolButton{\nbackground-image: url(:/Resource/icon/%1.png);\nborder: 0px solid rgb(0,0,0);\n"
-               "border-radius:15px;\n}\nQToolButton:pressed{\nbackground-image: "
-               "url(:/Resource/icon/%1_c.png);\n}"
-               "\n\nQToolButton:disabled {\n background-image: url(:/Resource/icon/%1_d.png);\n}")
-        .arg(QLatin1String(icon));
+    const QString name = QLatin1String(icon);
+    return QStringLiteral(
+               "QToolButton{\nbackground-image: %1;\nborder: 0px;\nborder-radius:15px;\n}\n"
+               "QToolButton:pressed{\nbackground-image: %2;\n}\n"
+               "QToolButton:disabled {\n background-image: %3;\n}")
+        .arg(iconUrl(name), iconUrl(look::pressedIconName(name)), iconUrl(name + QStringLiteral("_d")));
+}
+
+QString tabStyle(const char* textColour, const char* background, const QString& leftBorder) {
+    return QStringLiteral(
+               "border-radius:0px;font:16px;color:%1;background-color:%2;border-top:0px;"
+               "border-left:%3;border-right:0px;border-bottom:0px;")
+        .arg(colour(textColour), colour(background), leftBorder);
 }
 
 QString translated(const char* text) {
@@ -154,19 +188,37 @@ QToolButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
 }
 
 QToolButton* addIconKey(QWidget* page, const char* name, const QRect& geometry, const char* icon) {
-    QToolButton* key = addButton(page, name, geometry, QString::fromLatin1(iconKeyStyle));
-    key->setIcon(QIcon(QString::fromLatin1(icon)));
+    QToolButton* key = addButton(page, name, geometry, iconKeyStyle());
+    key->setIcon(QIcon(look::icon(QLatin1String(icon))));
     key->setIconSize(QSize(keyWidth, keyHeight));
     return key;
 }
 
-QToolButton* addTab(QDialog* dialog, const char* name, int y, const char* text, const char* style) {
-    QToolButton* tab = addButton(dialog, name, QRect(400, y, 80, 48), QString::fromLatin1(style));
+QToolButton* addTab(QDialog* dialog, const char* name, int y, const char* text, const QString& style) {
+    QToolButton* tab = addButton(dialog, name, QRect(400, y, 80, 48), style);
     tab->setText(translated(text));
     return tab;
 }
 
 }  // namespace
+
+namespace keyboardform {
+
+QString selectedTabStyle() {
+    return tabStyle(look::kAccent, look::kSelectedTab,
+                    QStringLiteral("4px  solid %1").arg(colour(look::kAccent)));
+}
+QString plainTabStyle() {
+    return tabStyle(look::kInk, look::kWhite, QStringLiteral("1px solid %1").arg(colour(look::kHairline)));
+}
+QString backStyle() {
+    return QStringLiteral("border: 0px;color:%1;font:16px").arg(colour(look::kText));
+}
+QString backPressedStyle() {
+    return QStringLiteral("border: 0px;color:%1;font:16px").arg(colour(look::kAccent));
+}
+
+}  // namespace keyboardform
 
 std::array<QWidget*, 5> Ui_Keyboard::pages() const {
     return {digitalWidget, letterWidget_1, letterWidget_2, signWidget, signWidget_2};
@@ -176,7 +228,7 @@ QWidget* Ui_Keyboard::addPage(QDialog* dialog, const char* name) {
     auto* page = new QWidget(dialog);
     page->setObjectName(QString::fromLatin1(name));
     page->setGeometry(pageRect);
-    page->setStyleSheet(QString::fromLatin1(pageStyle));
+    page->setStyleSheet(pageStyle());
     return page;
 }
 
@@ -188,13 +240,12 @@ void Ui_Keyboard::setupUi(QDialog* dialog) {
     pinyin = new QLineEdit(dialog);
     pinyin->setObjectName(QStringLiteral("pinyin"));
     pinyin->setGeometry(QRect(27, 16, 350, 40));
-    pinyin->setStyleSheet(QString::fromLatin1(fieldStyle));
-    pushButton_Enter =
-        addButton(dialog, "pushButton_Enter", QRect(417, 14, 40, 40), QString::fromLatin1(enterStyle));
+    pinyin->setStyleSheet(fieldStyle());
+    pushButton_Enter = addButton(dialog, "pushButton_Enter", QRect(417, 14, 40, 40), enterStyle());
 
-    digital = addTab(dialog, "digital", 70, QT_TRANSLATE_NOOP("Keyboard", "123"), selectedTabStyle);
-    letter = addTab(dialog, "letter", 118, QT_TRANSLATE_NOOP("Keyboard", "abc"), plainTabStyle);
-    sign = addTab(dialog, "sign", 166, QT_TRANSLATE_NOOP("Keyboard", "%#"), plainTabStyle);
+    digital = addTab(dialog, "digital", 70, QT_TRANSLATE_NOOP("Keyboard", "123"), selectedTabStyle());
+    letter = addTab(dialog, "letter", 118, QT_TRANSLATE_NOOP("Keyboard", "abc"), plainTabStyle());
+    sign = addTab(dialog, "sign", 166, QT_TRANSLATE_NOOP("Keyboard", "%#"), plainTabStyle());
 
     QWidget* built[5];
     int letterIndex = 0;
@@ -205,20 +256,17 @@ void Ui_Keyboard::setupUi(QDialog* dialog) {
             const QRect geometry(keyColumns[k % 5], keyRows[k / 5], keyWidth, keyHeight);
             switch (spec.kind) {
                 case KeyKind::Character: {
-                    QToolButton* key =
-                        addButton(built[p], spec.name, geometry, QString::fromLatin1(keyStyle));
+                    QToolButton* key = addButton(built[p], spec.name, geometry, keyStyle());
                     key->setText(translated(spec.text));
                     characterKeys.append({key, QLatin1Char(spec.inserted)});
                     break;
                 }
                 case KeyKind::Space:
-                    characterKeys.append(
-                        {addButton(built[p], spec.name, geometry, QString::fromLatin1(spaceKeyStyle)),
-                         QLatin1Char(spec.inserted)});
+                    characterKeys.append({addButton(built[p], spec.name, geometry, spaceKeyStyle()),
+                                          QLatin1Char(spec.inserted)});
                     break;
                 case KeyKind::Letter: {
-                    QToolButton* key =
-                        addButton(built[p], spec.name, geometry, QString::fromLatin1(keyStyle));
+                    QToolButton* key = addButton(built[p], spec.name, geometry, keyStyle());
                     key->setText(translated(spec.text));
                     letterKeys[letterIndex++] = key;
                     break;
@@ -228,7 +276,7 @@ void Ui_Keyboard::setupUi(QDialog* dialog) {
                         addIconKey(built[p], spec.name, geometry, capsIcon);
                     break;
                 case KeyKind::Delete:
-                    addIconKey(built[p], spec.name, geometry, ":/Resource/icon/k_delete2.png");
+                    addIconKey(built[p], spec.name, geometry, "k_delete2");
                     break;
             }
         }
@@ -242,17 +290,16 @@ void Ui_Keyboard::setupUi(QDialog* dialog) {
     widget = new QWidget(dialog);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(QRect(0, 222, 480, 50));
-    widget->setStyleSheet(QString::fromLatin1(bottomBarStyle));
-    pushButton_esc =
-        addButton(widget, "pushButton_esc", QRect(390, 0, 90, 47), QString::fromLatin1(backStyle));
-    pushButton_esc->setIcon(QIcon(QString::fromLatin1(backIcon)));
+    widget->setStyleSheet(bottomBarStyle());
+    pushButton_esc = addButton(widget, "pushButton_esc", QRect(390, 0, 90, 47), backStyle());
+    pushButton_esc->setIcon(QIcon(look::icon(QLatin1String(backIcon))));
     pushButton_esc->setIconSize(QSize(24, 48));
     pushButton_esc->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     pushButton_esc->setText(translated(QT_TRANSLATE_NOOP("Keyboard", "Back")));
     label = new QLabel(widget);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(QRect(0, 2, 231, 47));
-    label->setStyleSheet(QString::fromLatin1(indicatorStyle));
+    label->setStyleSheet(indicatorStyle());
     label->setAlignment(Qt::AlignCenter);
     label->setText(translated(QT_TRANSLATE_NOOP("Keyboard", "1/2")));
     up = addButton(widget, "up", QRect(4, 2, 44, 48), arrowStyle("Previous"));

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
 #include <QToolButton>
 #include <QVector>
 #include <QWidget>
@@ -51,17 +52,12 @@ private:
 
 namespace keyboardform {
 
-inline constexpr char selectedTabStyle[] =
-    "border-radius:0px;font:16px;color:#C2172D;background-color:#F0F0F7;border-top:0px;"
-    "border-left:4px  solid #C2172D;border-right:0px;border-bottom:0px;";
-inline constexpr char plainTabStyle[] =
-    "border-radius:0px;font:16px;color:#222222;background-color:#FFFFFF;border-top:0px;"
-    "border-left:1px solid #E6E6E6;border-right:0px;border-bottom:0px;";
-inline constexpr char backStyle[] = "border: 0px;color:#000000;font:16px";
-inline constexpr char backPressedStyle[] = "border: 0px;color:#C2172D;font:16px";
-inline constexpr char backIcon[] = ":/Resource/icon/Back.png";
-inline constexpr char backPressedIcon[] = ":/Resource/icon/Back_c.png";
-inline constexpr char capsIcon[] = ":/Resource/icon/Cap.png";
-inline constexpr char capsOnIcon[] = ":/Resource/icon/Cap_h.png";
+QString selectedTabStyle();
+QString plainTabStyle();
+QString backStyle();
+QString backPressedStyle();
+inline constexpr char backIcon[] = "Back";
+inline constexpr char capsIcon[] = "Cap";
+inline constexpr char capsOnIcon[] = "Cap_h";
 
 }  // namespace keyboardform

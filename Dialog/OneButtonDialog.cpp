@@ -1,7 +1,7 @@
 #include "Dialog/OneButtonDialog.h"
 
-#include "Dialog/GuardedClose.h"
 #include "Dialog/OneButtonDialogForm.h"
+#include "Execute/OneTimesClicked.h"
 
 OneButtonDialog* OneButtonDialog::instOneButtonDialog = nullptr;
 
@@ -29,5 +29,5 @@ void OneButtonDialog::setBtnText(QString text) {
 }
 
 void OneButtonDialog::on_ok_clicked() {
-    closeOnGuardedTap(this, false);
+    if (passTapGuard(this)) close();
 }

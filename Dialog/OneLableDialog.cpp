@@ -3,7 +3,7 @@
 OneLableDialog* OneLableDialog::instOneLableDialog = nullptr;
 
 OneLableDialog::OneLableDialog(QString text, QWidget* parent) : QDialog(parent), text(text) {
-    form.setupUi(this, "OneLableDialog", "font:14px;\ncolor:rgb(0,0,0)");
+    form.setupUi(this, "OneLableDialog", 14);
     instOneLableDialog = this;
     form.label->setText(text);
 }

@@ -4,9 +4,9 @@
 
 using namespace dialogform;
 
-void OverlayForm::setupUi(QDialog* dialog, const char* objectName, const char* labelStyle) {
+void OverlayForm::setupUi(QDialog* dialog, const char* objectName, int fontPx) {
     dialog->setObjectName(QString::fromLatin1(objectName));
-    setupScreenWindow(dialog, dimStyle, Qt::WindowStaysOnTopHint);
-    widget = addBox(dialog, overlayBoxRect);
-    label = addLabel(widget, "label", QRect(5, 5, 290, 60), labelStyle, true);
+    setupDimmedScreen(dialog, look::kDimAlpha, Qt::WindowStaysOnTopHint);
+    widget = addBox(dialog, look::overlayBoxRect);
+    label = addLabel(widget, "label", QRect(5, 5, 290, 60), plainLabelStyle(fontPx), true);
 }

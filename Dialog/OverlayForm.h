@@ -9,5 +9,6 @@ struct OverlayForm {
     QWidget* widget;
     QLabel* label;
 
-    void setupUi(QDialog* dialog, const char* objectName, const char* labelStyle);
+    // The text in a font of fontPx pixels.
+    void setupUi(QDialog* dialog, const char* objectName, int fontPx);
 };

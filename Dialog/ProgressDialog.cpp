@@ -2,8 +2,8 @@
 
 #include <QDebug>
 
-#include "Dialog/GuardedClose.h"
 #include "Dialog/ProgressDialogForm.h"
+#include "Execute/OneTimesClicked.h"
 #include "tools/LogSite.h"
 
 ProgressDialog* ProgressDialog::instProgressDialog = nullptr;
@@ -49,5 +49,5 @@ void ProgressDialog::setLabelText(QString text) {
 }
 
 void ProgressDialog::on_ok_clicked() {
-    closeOnGuardedTap(this, false);
+    if (passTapGuard(this)) close();
 }

@@ -1,6 +1,6 @@
 #include "Dialog/SendFileDialog.h"
 
 SendFileDialog::SendFileDialog(QString text, QWidget* parent) : QDialog(parent), text(text) {
-    form.setupUi(this, "SendFileDialog", "font:18px;\ncolor:#000000;");
+    form.setupUi(this, "SendFileDialog", 18);
     form.label->setText(text);
 }

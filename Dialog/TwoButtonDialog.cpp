@@ -1,8 +1,7 @@
 #include "Dialog/TwoButtonDialog.h"
 
-#include "Dialog/DialogForm.h"
-#include "Dialog/GuardedClose.h"
 #include "Dialog/TwoButtonDialogForm.h"
+#include "Execute/OneTimesClicked.h"
 
 TwoButtonDialog* TwoButtonDialog::instTwoButtonDialog = nullptr;
 
@@ -15,7 +14,6 @@ TwoButtonDialog::TwoButtonDialog(QString title, QString text, QString okText, QS
       okText(okText),
       cancelText(cancelText) {
     ui->setupUi(this);
-    dialogform::setBackgroundImage(this);
     instTwoButtonDialog = this;
     ui->title->setText(title);
     ui->label->setText(text);
@@ -29,9 +27,9 @@ TwoButtonDialog::~TwoButtonDialog() {
 }
 
 void TwoButtonDialog::on_ok_clicked() {
-    closeOnGuardedTap(this, true);
+    if (passTapGuard(this)) accept();
 }
 
 void TwoButtonDialog::on_cancel_clicked() {
-    closeOnGuardedTap(this, false);
+    if (passTapGuard(this)) close();
 }

@@ -64,8 +64,9 @@ COneTimesClicked* OneTimesClicked() {
     return instance;
 }
 
-bool passTapGuard() {
+bool passTapGuard(QObject* handlerWidget) {
     if (OneTimesClicked()->isHasClicked()) return false;
+    const QPointer<QObject> alive(handlerWidget);
     OneTimesClicked()->setOneTimesClicked(nullptr, QStringLiteral("TOOLBUTTON_R25_STYLE"));
-    return true;
+    return !handlerWidget || alive;
 }

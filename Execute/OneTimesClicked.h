@@ -3,7 +3,7 @@
 // interface is ignored for 100 ms, including taps that were queued while the first handler ran.
 //
 // Guarded handler:
-//     if (!passTapGuard()) return;
+//     if (!passTapGuard(this)) return;
 //     ...work...
 #include <QPointer>
 #include <QString>
@@ -39,5 +39,6 @@ COneTimesClicked* OneTimesClicked();
 
 // The guarded-tap pattern in one call: false while a guarded tap is less than 100 ms old;
 // otherwise arms the guard (which delivers the taps queued meanwhile, so they meet the raised
-// flag) and returns true.
-bool passTapGuard();
+// flag) and returns true. With the handler's widget: also false when one of the events delivered
+// meanwhile deleted it, so that the handler does not go on with a widget that is gone.
+bool passTapGuard(QObject* handlerWidget = nullptr);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QIcon>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -60,6 +61,14 @@ void pressTab(QToolButton* tab, const QString& icon, bool pressed) {
     tab->setStyleSheet(pressed ? kPressedTabStyle : kReleasedTabStyle);
 }
 
+// The USB and Wi-Fi icons sit on disabled buttons (they take no taps) and keep their colours.
+void setStatusIcon(QToolButton* button, const QString& name) {
+    const QPixmap picture(look::icon(name));
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Disabled);
+    button->setIcon(icon);
+}
+
 // Closes an open dialog or page and forgets it; it deletes itself when the event loop next runs.
 template <typename T>
 void closeAndForget(T*& instance) {
@@ -100,7 +109,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
-    stopNetwork();
+    // The services stop while the window they report to is whole; the last made goes first, after
+    // the network monitor, whose threads start the server and the update check.
+    stopNetworkMonitor();
+    delete slicerServer;
+    delete updateManager;
+    delete wifiController;
     delete ui;
 }
 
@@ -306,7 +320,7 @@ void MainWindow::refreshNetworkState() {
             }
             setConnected(reachable);
             ui->wifi_status->setIconSize(QSize(kStatusIconSize, kStatusIconSize));
-            page::setButtonIcon(ui->wifi_status, reachable ? "top_WiFi" : "top_WiFiNoNetwork");
+            setStatusIcon(ui->wifi_status, reachable ? "top_WiFi" : "top_WiFiNoNetwork");
             ui->wifi_status->show();
             break;
         }
@@ -354,7 +368,7 @@ void MainWindow::showUsbIcon() {
         return;
     }
     ui->upan_status->setIconSize(QSize(kStatusIconSize, kStatusIconSize));
-    page::setButtonIcon(ui->upan_status, "top_USB");
+    setStatusIcon(ui->upan_status, "top_USB");
     ui->upan_status->show();
 }
 

@@ -40,6 +40,8 @@ public:
     // Shared state. Single words are atomics; texts and temperatures are read through getters.
     std::atomic<int> machineStatus{0};  // index into the slicer's MachineStatus names
     std::atomic<int> moveMode{0};       // index into the slicer's MoveMode names
+    // The window owns the services it makes: the slicer server, the Wi-Fi controller and the
+    // update manager.
     myServer* slicerServer = nullptr;
     SendFileDialog* sendFileDialog = nullptr;
     WIFINAMESPACE::Wifi* wifiController = nullptr;
@@ -131,8 +133,8 @@ private:
     void trackAddress();
     void showUsbIcon();
     void startNetwork();
-    // The monitor's threads and the slicer server's read this window: they end before it goes.
-    void stopNetwork();
+    // The monitor's threads read this window and start its services: they end before both.
+    void stopNetworkMonitor();
     void startServicesOnFirstConnection();
     void followPrintPage();
 

@@ -65,10 +65,8 @@ void MainWindow::startNetwork() {
     networkMonitor->start();
 }
 
-void MainWindow::stopNetwork() {
+void MainWindow::stopNetworkMonitor() {
     networkMonitor.reset();
-    delete slicerServer;
-    slicerServer = nullptr;
 }
 
 void MainWindow::startWIFI() {
@@ -226,13 +224,15 @@ void MainWindow::slot_disconnected() {
 
 void MainWindow::findTheLatestFirmware() {
     LOG_CRITICAL();
+    // The update page asks the same question: one wording, one translation.
+    const auto text = [](const char* source) { return QCoreApplication::translate("Update", source); };
     if (BuildPrint::instBuildPrint) {
-        dialogOneButtonShow(QString(), tr("A new version is found."));
+        dialogOneButtonShow(QString(), text("A new version is found."));
         return;
     }
     if (TwoButtonDialog::instTwoButtonDialog) return;
     TwoButtonDialog::instTwoButtonDialog = new TwoButtonDialog(
-        tr("Confirm"), tr("A new version is found.\n Update firmware?"), tr("Yes"), tr("No"));
+        text("Confirm"), text("A new version is found.\n Update firmware?"), text("Yes"), text("No"));
     const int answer = TwoButtonDialog::instTwoButtonDialog->exec();
     QCoreApplication::processEvents();
     if (answer != 1 || Update::instUpdate) return;

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -25,8 +24,7 @@ void setUp(QWidget* page) {
 }
 
 void leave(QWidget* page) {
-    QPointer<QWidget> alive(page);
-    if (passTapGuard() && alive) page->close();
+    if (passTapGuard(page)) page->close();
 }
 
 void bindPressedIcon(QToolButton* button, const QString& name) {

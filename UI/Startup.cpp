@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPointer>
+#include <QTextCodec>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -86,6 +87,10 @@ int openProcessLog(int argc, char** argv) {
     return 0;
 }
 
+void setUtf8Codecs() {
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
+
 void initFont(QApplication& app) {
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(paths::fontFile()));
     if (id < 0) throw startupErrorText(InitFontError);
@@ -154,6 +159,7 @@ int printerMain(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QString::fromStdString(paths::qtPluginDir()));
     if (openProcessLog(argc, argv) != 0) return -1;
+    setUtf8Codecs();
 
     setStartupFailureNotice([](const QString& error) {
         showStartupError(error);

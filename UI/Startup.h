@@ -17,6 +17,11 @@ int printerMain(int argc, char** argv);
 // 0, or -1 after "open log error: ..." on standard error.
 int openProcessLog(int argc, char** argv);
 
+// UTF-8 for the locale, whatever the board's environment says: file names on disks and in the
+// configuration, and texts to and from the system's tools, are read and written as UTF-8. (Qt 5
+// already takes C strings and translations as UTF-8.)
+void setUtf8Codecs();
+
 // Each throws its one-character start-up error text on failure.
 void initFont(QApplication& app);
 void initSerialAndMachine();

@@ -191,11 +191,7 @@ int UpdateManager::downloadLatestVersion() {
         emit sig_findNewVersion();
         return 0;
     }
-    {
-        std::lock_guard<std::mutex> lock(progressMutex);
-        currentPacket = param.packages.front().type;
-        currentProgress = 0;
-    }
+    setCurrentPacketDownloadProgress(param.packages.front().type, 0);
     // Set before the thread starts, so that its outcome is never overwritten.
     setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOADING);
     const int r = server.download(
@@ -212,14 +208,12 @@ int UpdateManager::downloadLatestVersion() {
 void UpdateManager::downloadProgressCB(PackageType kind, double total, double now) {
     if (total <= 1.0) return;
     const int percent = static_cast<int>(now * 100 / total + 0.5);
-    bool changed;
-    {
-        std::lock_guard<std::mutex> lock(progressMutex);
-        changed = currentPacket != kind || currentProgress != percent;
-        currentPacket = kind;
-        currentProgress = percent;
-    }
-    if (changed) LOG_DEBUG() << "downloadProgressCB" << percent;
+    // Only this thread writes the progress while a download runs.
+    PackageType lastKind;
+    int lastPercent;
+    getCurrentPacketDownloadProgress(lastKind, lastPercent);
+    setCurrentPacketDownloadProgress(kind, percent);
+    if (lastKind != kind || lastPercent != percent) LOG_DEBUG() << "downloadProgressCB" << percent;
 }
 
 void UpdateManager::downloadFinishedCB(int result, const std::string& message) {
@@ -318,4 +312,10 @@ void UpdateManager::getCurrentPacketDownloadProgress(PackageType& kind, int& per
     std::lock_guard<std::mutex> lock(progressMutex);
     kind = currentPacket;
     percent = currentProgress;
+}
+
+void UpdateManager::setCurrentPacketDownloadProgress(PackageType kind, int percent) {
+    std::lock_guard<std::mutex> lock(progressMutex);
+    currentPacket = kind;
+    currentProgress = percent;
 }

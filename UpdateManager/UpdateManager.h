@@ -51,6 +51,7 @@ public:
     // true: a check at the next tick of the check thread.
     void setCheckUpdateStatus(bool value);
     void getCurrentPacketDownloadProgress(rvupserver::PackageType& kind, int& percent);
+    void setCurrentPacketDownloadProgress(rvupserver::PackageType kind, int percent);
 
     // Unpacks, verifies, moves into the version folders and runs each "run.sh", on the calling
     // (GUI) thread. 0 when every step passed; -1, with the state UPDATE_DOWNLOAD_FAILED, when one

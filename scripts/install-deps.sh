@@ -11,9 +11,10 @@ packages=(
   fonts-wqy-microhei
   iproute2
   curl  # the update benchmark measures against it
+  xvfb  # the picture tests grab what a real X display shows
 )
-# "--run": also what the run command needs to show the screen without a display.
-[ "${1:-}" = "--run" ] && packages+=(xvfb x11vnc python3)
+# "--run": also what the run command needs to serve the virtual display over VNC.
+[ "${1:-}" = "--run" ] && packages+=(x11vnc)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -18,6 +18,15 @@ mkdir -p "$root/opt/PROGRAM/config" "$root/opt/PROGRAM/log" "$root/data" "$root/
 
 "$here/scripts/install-font.sh" "$root"
 
+# A configuration for trying the program: no start-up tune (and so no 4 s wait for it), English,
+# and here the Wi-Fi station on (in the simulated world below), which the slicer server needs. Only
+# where the root has none, so that what a run changed stays.
+config=$root/opt/PROGRAM/config/config.json
+if [ ! -f "$config" ]; then
+  sed 's/"wifiStationStatus" : false/"wifiStationStatus" : true/' "$here/scripts/run-config.json" >"$config"
+  grep -q '"wifiStationStatus" : true' "$config" || echo "note: the Wi-Fi station is off; the slicer server waits for it" >&2
+fi
+
 # The buzzer's PWM channel (the GPIO lines are made by the simulator).
 pwm=$root/sys/class/pwm/pwmchip0
 mkdir -p "$pwm/pwm1"
@@ -28,17 +37,19 @@ for f in enable period duty_cycle; do : >"$pwm/pwm1/$f"; done
 fakebin=$root/fakebin
 mkdir -p "$fakebin" "$root/sbin"
 fake() {  # fake PATH-NAME OUTPUT
+  rm -f "$1"  # never write through a link left by an earlier run
   printf '#!/bin/bash\nprintf "%%s" %q\nexit 0\n' "$2" >"$1"
   chmod 755 "$1"
 }
-for tool in mount umount ifconfig wpa_supplicant wpa_cli hostapd udhcpc udhcpd killall ipaddr reboot; do
+for tool in mount umount reboot; do
   fake "$fakebin/$tool" ""
 done
 # The internet test answers at once, so the slicer server starts (on the loopback interface below).
 fake "$fakebin/ping" $'5 packets transmitted, 5 received, 0% packet loss, time 4005ms\n'
 fake "$fakebin/fdisk" $'Disk /dev/sda: 7.5 GiB\n/dev/sda1 * 2048 15728639 15726592 7.5G c W95 FAT32 (LBA)\n'
 fake "$fakebin/df" $'Filesystem 1K-blocks Used Available Use% Mounted on\n/dev/sda1 7861248 1024 7860224 1% /media\n'
-fake "$root/sbin/iwlist" ""
+# The wireless tools: a simulated world of networks in reach (tests/support/fakewifi/README.md).
+"$build_dir/tests/support/fakewifi/fake-wifi-tool" --install "$root" "$fakebin"
 export PATH=$fakebin:$PATH
 
 # The motion board's programming tool and firmware, as an installed control package holds them.
@@ -73,23 +84,9 @@ sample() {  # sample FILE LAYERS
 [ -f "$root/media/tower.gcode" ] || sample "$root/media/tower.gcode" 200
 [ -f "$root/media/coaster.g" ] || sample "$root/media/coaster.g" 15
 
-# The Wi-Fi station is on and its interface is loopback: the slicer job server comes up on port
-# 8899 and discovery answers on 225.0.0.9:19000 over loopback (see the README).
+# The Wi-Fi station (on in the first configuration) has loopback as its interface: the slicer job
+# server comes up on port 8899 and discovery answers on 225.0.0.9:19000 over loopback (README).
 export PRINTER_WIFI_IFACE=lo
-python3 - "$root/opt/PROGRAM/config/config.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-try:
-    with open(path) as f:
-        config = json.load(f)
-except (OSError, ValueError):
-    config = {}
-network = config.setdefault("network", {})
-network["wifiStationStatus"] = True
-network["wifiHotspotStatus"] = False
-with open(path, "w") as f:
-    json.dump(config, f, indent=3)
-PY
 
 # --- the simulated board, then the program ------------------------------------------------------
 sim_out=$root/sim.out

@@ -5,8 +5,11 @@
 # its catalogue takes only the texts with plural forms (%n), which need English plurals.
 # Translate the new entries with Qt Linguist (linguist Resource/translations/firmware_german.ts),
 # then build: the catalogues are compiled into the program.
+# With a folder as argument it updates the catalogues in that folder instead (the catalogue test
+# runs it on a copy to find texts that a catalogue lacks).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+catalogues=$(cd "${1:-$here/Resource/translations}" && pwd)
 cd "$here"
 
 folders=()
@@ -19,10 +22,10 @@ if [ ${#folders[@]} -eq 0 ]; then
 fi
 
 translated=()
-for ts in Resource/translations/firmware_*.ts; do
-  [ "$ts" = Resource/translations/firmware_english.ts ] || translated+=("$ts")
+for ts in "$catalogues"/firmware_*.ts; do
+  [ "$ts" = "$catalogues/firmware_english.ts" ] || translated+=("$ts")
 done
 
 lupdate -locations none -extensions cpp,h,ui "${folders[@]}" -ts "${translated[@]}"
 lupdate -locations none -extensions cpp,h,ui -pluralonly "${folders[@]}" \
-  -ts Resource/translations/firmware_english.ts
+  -ts "$catalogues/firmware_english.ts"

@@ -19,70 +19,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr auto kStopGrace = std::chrono::milliseconds(1000);
+
 void closeIfOpen(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
 }
 
-// Waits for the child, killing its process group once the deadline has passed.
-void reap(pid_t pid, bool hasDeadline, Clock::time_point deadline, ProcessResult& result) {
-    int status = 0;
-    for (;;) {
-        pid_t r = ::waitpid(pid, &status, hasDeadline ? WNOHANG : 0);
-        if (r == pid) break;
-        if (r < 0 && errno != EINTR) return;
-        if (r == 0) {
-            if (Clock::now() >= deadline) {
-                result.timedOut = true;
-                ::kill(-pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                break;
-            }
-            ::usleep(2000);
-        }
-    }
-    if (!result.timedOut && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+bool readable(int fd) {
+    if (fd < 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL));
 }
 
-}  // namespace
-
-ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
-    ProcessResult result;
-    if (argv.empty()) return result;
-
-    std::string program = argv[0];
-    const std::string root = paths::root();
-    if (!program.empty() && program[0] == '/' && (root.empty() || !paths::isUnder(program, root)))
-        program = paths::resolve(program);
-
+// Starts the program in a process group of its own, so that a kill also ends what it started.
+// stdoutFd (standard output and error) and stdinFd are the child's ends; -1 keeps the caller's
+// output and gives /dev/null as input. The caller closes its copies of those ends.
+bool spawnChild(const std::vector<std::string>& argv, int stdoutFd, int stdinFd, pid_t& pid) {
+    const std::string program = resolveProgram(argv[0]);
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     args.push_back(const_cast<char*>(program.c_str()));
     for (size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i].c_str()));
     args.push_back(nullptr);
 
-    int outPipe[2] = {-1, -1};
-    int inPipe[2] = {-1, -1};
-    if (options.captureOutput && ::pipe2(outPipe, O_CLOEXEC) != 0) return result;
-    if (!options.input.empty() && ::pipe2(inPipe, O_CLOEXEC) != 0) {
-        closeIfOpen(outPipe[0]);
-        closeIfOpen(outPipe[1]);
-        return result;
-    }
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (options.captureOutput) {
-        posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDERR_FILENO);
+    if (stdoutFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDERR_FILENO);
     }
-    if (!options.input.empty()) {
-        posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
-    } else {
+    if (stdinFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdinFd, STDIN_FILENO);
+    else
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    }
 
-    // A group of its own, so a time-out also ends what the tool started.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setpgroup(&attr, 0);
@@ -95,13 +66,81 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     posix_spawnattr_setsigmask(&attr, &noMask);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    pid_t pid = -1;
-    int rc = ::posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ);
+    const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
+    return rc == 0;
+}
+
+// Asks the child's group to end, kills it after the grace time, and reaps the child.
+void stopGroup(pid_t pid, int& status) {
+    ::kill(-pid, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + kStopGrace;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) return;
+        if (Clock::now() >= deadline) break;
+        ::usleep(5000);
+    }
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Waits for the child, killing its process group once the deadline has passed and stopping it
+// when the cancel descriptor becomes readable.
+void reap(pid_t pid, bool hasDeadline, Clock::time_point deadline, int cancelFd, ProcessResult& result) {
+    int status = 0;
+    const bool watch = hasDeadline || cancelFd >= 0;
+    for (;;) {
+        pid_t r = ::waitpid(pid, &status, watch ? WNOHANG : 0);
+        if (r == pid) break;
+        if (r < 0 && errno != EINTR) return;
+        if (r == 0) {
+            if (hasDeadline && Clock::now() >= deadline) {
+                result.timedOut = true;
+                ::kill(-pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            if (readable(cancelFd)) {
+                result.cancelled = true;
+                stopGroup(pid, status);
+                break;
+            }
+            ::usleep(2000);
+        }
+    }
+    if (!result.timedOut && !result.cancelled && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+}
+
+}  // namespace
+
+std::string resolveProgram(const std::string& program) {
+    const std::string root = paths::root();
+    if (!program.empty() && program[0] == '/' && (root.empty() || !paths::isUnder(program, root)))
+        return paths::resolve(program);
+    return program;
+}
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    ProcessResult result;
+    if (argv.empty()) return result;
+
+    int outPipe[2] = {-1, -1};
+    int inPipe[2] = {-1, -1};
+    if (options.captureOutput && ::pipe2(outPipe, O_CLOEXEC) != 0) return result;
+    if (!options.input.empty() && ::pipe2(inPipe, O_CLOEXEC) != 0) {
+        closeIfOpen(outPipe[0]);
+        closeIfOpen(outPipe[1]);
+        return result;
+    }
+
+    pid_t pid = -1;
+    const bool spawned = spawnChild(argv, outPipe[1], inPipe[0], pid);
     closeIfOpen(outPipe[1]);
     closeIfOpen(inPipe[0]);
-    if (rc != 0) {
+    if (!spawned) {
         closeIfOpen(outPipe[0]);
         closeIfOpen(inPipe[1]);
         return result;
@@ -114,10 +153,11 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     size_t written = 0;
     if (inPipe[1] >= 0) ::fcntl(inPipe[1], F_SETFL, O_NONBLOCK);
     while (outPipe[0] >= 0 || inPipe[1] >= 0) {
-        pollfd fds[2];
+        pollfd fds[3];
         int n = 0;
         if (outPipe[0] >= 0) fds[n++] = {outPipe[0], POLLIN, 0};
         if (inPipe[1] >= 0) fds[n++] = {inPipe[1], POLLOUT, 0};
+        if (options.cancelFd >= 0) fds[n++] = {options.cancelFd, POLLIN, 0};
         int waitMs = -1;
         if (hasDeadline) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -127,9 +167,12 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
         int pr = ::poll(fds, n, waitMs);
         if (pr < 0 && errno == EINTR) continue;
         if (pr <= 0) break;
+        bool cancel = false;
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
-            if (fds[i].fd == outPipe[0]) {
+            if (fds[i].fd == options.cancelFd) {
+                cancel = true;
+            } else if (fds[i].fd == outPipe[0]) {
                 char buf[4096];
                 ssize_t got = ::read(outPipe[0], buf, sizeof buf);
                 if (got > 0)
@@ -144,12 +187,47 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
                     closeIfOpen(inPipe[1]);
             }
         }
+        if (cancel) break;
     }
     closeIfOpen(outPipe[0]);
     closeIfOpen(inPipe[1]);
 
-    reap(pid, hasDeadline, deadline, result);
+    reap(pid, hasDeadline, deadline, options.cancelFd, result);
     return result;
+}
+
+bool ProcessStream::start(const std::vector<std::string>& argv) {
+    stop();
+    if (argv.empty()) return false;
+    int outPipe[2] = {-1, -1};
+    if (::pipe2(outPipe, O_CLOEXEC) != 0) return false;
+    pid_t pid = -1;
+    const bool spawned = spawnChild(argv, outPipe[1], -1, pid);
+    closeIfOpen(outPipe[1]);
+    if (!spawned) {
+        closeIfOpen(outPipe[0]);
+        return false;
+    }
+    pid_ = pid;
+    fd_ = outPipe[0];
+    return true;
+}
+
+ssize_t ProcessStream::read(char* buffer, size_t size) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    return ::read(fd_, buffer, size);
+}
+
+void ProcessStream::stop() {
+    closeIfOpen(fd_);
+    if (pid_ > 0) {
+        int status = 0;
+        stopGroup(pid_, status);
+    }
+    pid_ = -1;
 }
 
 }  // namespace tools

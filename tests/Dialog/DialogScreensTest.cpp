@@ -1,10 +1,13 @@
-// Renders every shared dialog offscreen at its size into SCREENS_DIR/dialog_<name>.png (for a look
-// by eye) and checks that no text overflows the widget that shows it.
+// Shows every shared dialog on a virtual X display over a stand-in screen and takes what the
+// display shows into SCREENS_DIR/dialog_<name>.png (for a look by eye); checks that the screen
+// around the box shows dimmed, not black, and that no text overflows the widget that shows it.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QToolButton>
@@ -18,7 +21,9 @@
 #include "Dialog/ProgressDialog.h"
 #include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
+#include "Resource/Look.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -26,7 +31,44 @@ struct Screen {
     const char* name;
     std::function<QWidget*()> open;
     std::function<void(QWidget*)> prepare;  // taps that bring the screen into the state to render
+    bool dimmed = true;                     // the screen around the box shows through, dimmed
 };
+
+// Something to see under the dialogs: a status bar band and a page with a few tiles.
+class StandInScreen : public QWidget {
+public:
+    StandInScreen() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(look::screenRect); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(look::kPageColour));
+        painter.fillRect(QRect(0, 0, width(), look::kStatusBarHeight), QColor(look::kBandColour));
+        const QColor tiles[] = {QColor(look::kInk), QColor(look::kAccent), QColor(look::kMuted),
+                                QColor(40, 120, 200)};
+        for (int i = 0; i < 4; ++i) painter.fillRect(QRect(18 + i * 116, 90, 90, 90), tiles[i]);
+    }
+};
+
+// The points around the box whose colour on the display is not the screen under it, dimmed by
+// alpha; at most a few named.
+QStringList undimmedPoints(const QImage& under, const QImage& shown, const QRect& box, int alpha) {
+    QStringList found;
+    for (int y = 2; y < shown.height(); y += 9) {
+        for (int x = 2; x < shown.width(); x += 9) {
+            if (box.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+            const QColor u = under.pixelColor(x, y);
+            const QColor s = shown.pixelColor(x, y);
+            const auto near = [alpha](int underChannel, int shownChannel) {
+                return std::abs(underChannel * (255 - alpha) / 255 - shownChannel) <= 2;
+            };
+            if (!near(u.red(), s.red()) || !near(u.green(), s.green()) || !near(u.blue(), s.blue()))
+                found << QStringLiteral("(%1,%2) %3 over %4").arg(x).arg(y).arg(s.name(), u.name());
+            if (found.size() == 3) return found;
+        }
+    }
+    return found;
+}
 
 void pressKey(QWidget* keyboard, const char* name) {
     QTest::mouseClick(keyboard->findChild<QToolButton*>(name), Qt::LeftButton);
@@ -112,42 +154,57 @@ const Screen screens[] = {
      {}},
     {"one_lable", [] { return new OneLableDialog("Repair is complete,\nplease restart the printer"); }, {}},
     {"send_file", [] { return new SendFileDialog("Receive file"); }, {}},
-    {"keyboard_digits", [] { return new Keyboard(false, "name: office"); }, {}},
+    {"keyboard_digits", [] { return new Keyboard(false, "name: office"); }, {}, false},
     {"keyboard_password", [] { return new Keyboard(true, ""); },
      [](QWidget* k) {
          pressKey(k, "hz_1");
          pressKey(k, "hz_2");
-     }},
+     },
+     false},
     {"keyboard_letters", [] { return new Keyboard(false, ""); },
      [](QWidget* k) {
          pressKey(k, "letter");
          pressKey(k, "pushButton_cap");
-     }},
+     },
+     false},
     {"keyboard_letters_2", [] { return new Keyboard(false, ""); },
      [](QWidget* k) {
          pressKey(k, "letter");
          pressKey(k, "down");
-     }},
-    {"keyboard_signs", [] { return new Keyboard(false, ""); }, [](QWidget* k) { pressKey(k, "sign"); }},
+     },
+     false},
+    {"keyboard_signs", [] { return new Keyboard(false, ""); }, [](QWidget* k) { pressKey(k, "sign"); },
+     false},
     {"keyboard_signs_2", [] { return new Keyboard(false, ""); },
      [](QWidget* k) {
          pressKey(k, "sign");
          pressKey(k, "down");
-     }},
+     },
+     false},
 };
 
-TEST(DialogScreens, RenderedAtScreenSizeWithEveryTextInside) {
+TEST(DialogScreens, ShownOverTheScreenDimmedWithEveryTextInside) {
     const QString dir = QStringLiteral(SCREENS_DIR);
     ASSERT_TRUE(QDir().mkpath(dir));
+    StandInScreen standIn;
+    standIn.show();
+    const QImage under = testsupport::shownOnDisplay();
+    ASSERT_EQ(under.size(), QSize(480, 272));
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         std::unique_ptr<QWidget> screen(s.open());
         screen->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
         if (s.prepare) s.prepare(screen.get());
-        const QPixmap picture = screen->grab();
-        EXPECT_EQ(picture.size(), QSize(480, 272));
-        EXPECT_TRUE(picture.save(dir + QStringLiteral("/dialog_%1.png").arg(QLatin1String(s.name))));
+        const QImage shown = testsupport::shownOnDisplay();
+        EXPECT_TRUE(shown.save(dir + QStringLiteral("/dialog_%1.png").arg(QLatin1String(s.name))));
+        if (s.dimmed) {
+            const int alpha =
+                qobject_cast<TwoButtonDialog*>(screen.get()) ? look::kQuestionDimAlpha : look::kDimAlpha;
+            const QRect box = screen->findChild<QWidget*>(QStringLiteral("widget"))->geometry();
+            const QStringList wrong = undimmedPoints(under, shown, box, alpha);
+            EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
+        }
         const QStringList found = overflows(screen.get());
         EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
     }

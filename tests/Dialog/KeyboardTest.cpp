@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -119,6 +122,32 @@ TEST_F(KeyboardTest, PasswordDeleteRemasksTheWholeValue) {
     EXPECT_EQ(field()->text(), "******");
     tap("pushButton_Enter");
     EXPECT_EQ(sent->at(0).at(0).toString(), "password:secret");
+}
+
+TEST_F(KeyboardTest, TheFieldTakesTextOnlyFromTheKeys) {
+    open(false, "name: ab");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keyboard.data()));
+    // Its cursor shows where a key goes in.
+    EXPECT_TRUE(field()->hasFocus());
+    EXPECT_FALSE(field()->isReadOnly());
+
+    QTest::keyClicks(field(), "xyz");
+    QTest::keyClick(field(), Qt::Key_Backspace);
+    QTest::keyClick(field(), Qt::Key_Home);
+    QGuiApplication::clipboard()->setText("pasted");
+    QTest::keyClick(field(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field(), Qt::Key_Insert, Qt::ShiftModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString("ime");
+    QCoreApplication::sendEvent(field(), &composed);
+    QTest::mouseClick(field(), Qt::MiddleButton);
+    EXPECT_EQ(field()->text(), "ab");
+    EXPECT_EQ(field()->cursorPosition(), 2);
+
+    tap("hz_1");
+    EXPECT_EQ(field()->text(), "ab1");
+    tap("pushButton_Enter");
+    EXPECT_EQ(sent->at(0).at(0).toString(), "name:ab1");
 }
 
 TEST_F(KeyboardTest, LabelledInitialTextAppendsAndPrefixesTheResult) {

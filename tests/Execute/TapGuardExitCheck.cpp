@@ -8,6 +8,8 @@
 #include "Execute/OneTimesClicked.h"
 
 int main(int argc, char** argv) {
+    // Offscreen unless another platform is set, as in the other widget tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QPointer<COneTimesClicked> guard;
     {
         QApplication app(argc, argv);

@@ -24,12 +24,12 @@
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/FakeWifi.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/SlicerClient.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/UdpProbe.h"
 #include "tools/Paths.h"
-#include "wifi/Wifi.h"
 #include "wifiDevice/myServer.h"
 
 namespace {
@@ -40,23 +40,23 @@ using testing::HasSubstr;
 
 const char* const kPingAnswered = "5 packets transmitted, 5 received, 0% packet loss, time 4005ms\n";
 
-class MainWindowNetwork : public testing::Test {
+class MainWindowNetwork : public shelltest::OwnProcessTest {
 protected:
     MainWindowNetwork() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
         root.mkdirs("/data");
         board = std::make_unique<testsupport::Simulator>(root);
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
+    // The Wi-Fi controller runs the wireless tools: the fake world's, never this machine's.
+    testsupport::FakeWifi& wifiWorld() {
+        if (!wifi) wifi = std::make_unique<testsupport::FakeWifi>(root);
+        return *wifi;
+    }
     ~MainWindowNetwork() override {
-        // The window stops its monitor and the slicer server; the update manager and the Wi-Fi
-        // controller it leaves to the program's end, so the test ends them.
-        UpdateManager* updates = window ? window->updateManager : nullptr;
-        WIFINAMESPACE::Wifi* wifi = window ? window->wifiController : nullptr;
         window.reset();
-        delete updates;
-        delete wifi;
         delete BuildPrint::instBuildPrint;
         MainWindow::machineConnectState = 1;
         ::unsetenv("PRINTER_WIFI_IFACE");
@@ -89,29 +89,39 @@ protected:
     }
 
     testsupport::TempRoot root;
+    std::unique_ptr<testsupport::FakeWifi> wifi;
     std::unique_ptr<testsupport::Simulator> board;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowNetwork, WifiStartsAsTheConfigurationSays) {
-    testsupport::installFakeTool(root, {"wpa_cli", "", 0, 0});
+    wifiWorld();
     open();
     Config* config = getConfigFile()->configFile();
     const struct {
         bool hotspot, station;
         int mode;
-        size_t wpaCalls;
-    } cases[] = {{false, false, MainWindow::NetworkOff, 0},
-                 {true, true, MainWindow::WifiHotspot, 0},
-                 {false, true, MainWindow::WifiStation, 1}};
+        bool stationRuns, hotspotRuns;
+    } cases[] = {{false, false, MainWindow::NetworkOff, false, false},
+                 {true, true, MainWindow::WifiHotspot, false, true},
+                 {false, true, MainWindow::WifiStation, true, false}};
     for (const auto& c : cases) {
         config->setWifiHotspotStatus(c.hotspot);
         config->setWifiStationStatus(c.station);
+        wifiWorld().clearCalls();
         window->startWIFI();
         EXPECT_EQ(window->networkMode, c.mode);
-        EXPECT_EQ(testsupport::fakeToolCalls(root, "wpa_cli").size(), c.wpaCalls);
+        const std::vector<std::string> calls = wifiWorld().calls();
+        const auto ran = [&calls](const std::string& call) {
+            return std::find(calls.begin(), calls.end(), call) != calls.end();
+        };
+        EXPECT_EQ(ran("hostapd -B " + paths::hostapdConf()), c.hotspotRuns) << c.mode;
+        EXPECT_EQ(ran("wpa_supplicant -d -Dnl80211 -iwlan0 -c" + paths::wpaSupplicantConf() + " -B"),
+                  c.stationRuns)
+            << c.mode;
+        // After the station start, every saved network may be joined again.
+        EXPECT_EQ(ran("wpa_cli -i wlan0 enable_network all"), c.stationRuns) << c.mode;
     }
-    EXPECT_THAT(testsupport::fakeToolCalls(root, "wpa_cli"), ElementsAre("-i wlan0 enable_network all"));
 }
 
 TEST_F(MainWindowNetwork, APingCountsWhenAtMostEightyPercentIsLost) {
@@ -148,8 +158,8 @@ TEST_F(MainWindowNetwork, TheFirstReachableAddressStartsTheSlicerServerOnce) {
     ::setenv("PRINTER_WIFI_IFACE", "lo", 1);
     // The update check starts too: its servers are a closed port on loopback.
     ::setenv("PRINTER_UPDATE_SERVERS", "https://127.0.0.1:9 https://127.0.0.1:9", 1);
+    wifiWorld();
     testsupport::installFakeTool(root, {"ping", kPingAnswered, 0, 0});
-    testsupport::installFakeTool(root, {"wpa_cli", "", 0, 0});
     root.write(
         "/opt/PROGRAM/config/config.json",
         "{ \"general\" : { \"buzzerStatus\" : false }, \"network\" : { \"wifiStationStatus\" : true } }\n");

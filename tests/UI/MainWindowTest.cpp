@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,19 +23,23 @@
 #include "UI/Manual.h"
 #include "UI/Preheat.h"
 #include "UI/Setting.h"
+#include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
+#include "wifi/Wifi.h"
+#include "wifiDevice/myServer.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public shelltest::OwnProcessTest {
 protected:
     MainWindowTest() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
         board = std::make_unique<testsupport::Simulator>(root);
@@ -140,8 +145,20 @@ TEST_F(MainWindowTest, TheStatusBarHidesTheUsbAndWifiIconsUntilTheyApply) {
     refresh();
     EXPECT_FALSE(statusButton("upan_status")->isHidden());
     EXPECT_EQ(statusButton("upan_status")->pos(), QPoint(280, 0));
+    // The button takes no taps; its icon keeps its colours all the same.
+    EXPECT_FALSE(statusButton("upan_status")->isEnabled());
+    EXPECT_EQ(statusButton("upan_status")->icon().pixmap(QSize(40, 40), QIcon::Disabled).toImage(),
+              QIcon(ICON_PATH + "top_USB.png").pixmap(QSize(40, 40)).toImage());
     EXPECT_TRUE(window->getWlanIpAddress().isEmpty());
     EXPECT_FALSE(window->getNetworkConnectedStatus());
+}
+
+TEST_F(MainWindowTest, TheServicesItMadeGoWithTheWindow) {
+    const QPointer<QObject> services[] = {window->slicerServer, window->wifiController,
+                                          window->updateManager};
+    for (const QPointer<QObject>& service : services) ASSERT_FALSE(service.isNull());
+    window.reset();
+    for (const QPointer<QObject>& service : services) EXPECT_TRUE(service.isNull());
 }
 
 TEST_F(MainWindowTest, ATabOpensItsPageOnceAndBackClosesIt) {

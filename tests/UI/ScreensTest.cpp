@@ -1,6 +1,8 @@
-// Pictures for review: every screen of the shell rendered offscreen at 480 x 272 into
-// <build>/screens/, the home screen once per language, with a check that no text overflows the
-// widget that shows it.
+// Pictures for review: every screen of the shell as a 480 x 272 X display shows it (a virtual
+// one, without compositor or window manager, as the board's framebuffer), taken into
+// <build>/screens/: the home screen once per language, the pages over it, the dialogs over it
+// with the screen around their box dimmed; with a check that no text overflows the widget that
+// shows it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,11 +11,13 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Config/Config.h"
 #include "Dialog/NoButtonDialog.h"
@@ -21,16 +25,22 @@
 #include "Dialog/OneLableDialog.h"
 #include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
+#include "Execute/OneTimesClicked.h"
+#include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
 #include "UI/Startup.h"
 #include "UI/StartupErrors.h"
+#include "UI/Update.h"
+#include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -86,9 +96,52 @@ QStringList overflowingTexts(const QWidget* top) {
     return found;
 }
 
-class Screens : public testing::Test {
+// The points around a dialog's box whose colour on the display is not the screen under it,
+// dimmed; at most a few named.
+QStringList undimmedPoints(const QImage& under, const QImage& shown, const QRect& box) {
+    QStringList found;
+    for (int y = 2; y < shown.height() && found.size() < 3; y += 9) {
+        for (int x = 2; x < shown.width() && found.size() < 3; x += 9) {
+            if (box.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+            const QColor u = under.pixelColor(x, y);
+            const QColor s = shown.pixelColor(x, y);
+            // Both dim levels pass.
+            const auto near = [](int underChannel, int shownChannel) {
+                return std::abs(underChannel * (255 - look::kDimAlpha) / 255 - shownChannel) <= 3;
+            };
+            if (!near(u.red(), s.red()) || !near(u.green(), s.green()) || !near(u.blue(), s.blue()))
+                found << QString("(%1,%2) %3 over %4").arg(x).arg(y).arg(s.name(), u.name());
+        }
+    }
+    return found;
+}
+
+// The icon is on the display as it is drawn, at the button's place: its opaque pixels in their
+// colours, where it is clear the status bar as it is where nothing lies on it (x 200).
+QStringList pixelsNotAsTheIcon(const QImage& screen, const QToolButton* button, const QString& name) {
+    const QImage icon = QImage(look::icon(name)).convertToFormat(QImage::Format_ARGB32);
+    QStringList found;
+    for (int y = 0; y < icon.height() && found.size() < 3; ++y) {
+        for (int x = 0; x < icon.width() && found.size() < 3; ++x) {
+            const QPoint at = button->pos() + QPoint(x, y);
+            const QColor drawn = icon.pixelColor(x, y);
+            const QColor shown = screen.pixelColor(at);
+            const QColor expected = drawn.alpha() == 0 ? screen.pixelColor(200, at.y()) : drawn;
+            if ((drawn.alpha() == 0 || drawn.alpha() == 255) && expected.rgb() != shown.rgb())
+                found << QString("%1 (%2,%3): %4 for %5")
+                             .arg(name)
+                             .arg(x)
+                             .arg(y)
+                             .arg(shown.name(), expected.name());
+        }
+    }
+    return found;
+}
+
+class Screens : public shelltest::OwnProcessTest {
 protected:
     Screens() {
+        if (ranElsewhere()) return;
         shelltest::prepareRoot(root);
         board = std::make_unique<testsupport::Simulator>(root);
         initFont(shelltest::app());
@@ -101,30 +154,31 @@ protected:
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
 
-    // The screen as the display shows it: the home screen, and on top a page or dialog.
-    void saveScreen(const QString& name, QWidget* onTop = nullptr) {
-        QCoreApplication::processEvents();
-        QImage screen(480, 272, QImage::Format_ARGB32);
-        screen.fill(Qt::black);
-        QPainter painter(&screen);
-        window->render(&painter);
-        if (onTop) onTop->render(&painter, onTop->pos());
-        painter.end();
+    // What the display shows: the home screen, and on top the pages and dialogs shown. (A window
+    // named as on top is shown already and needs no more.)
+    QImage saveScreen(const QString& name, QWidget* /*onTop*/ = nullptr) {
+        const QImage screen = testsupport::shownOnDisplay();
+        EXPECT_EQ(screen.size(), QSize(480, 272)) << name.toStdString();
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + name + ".png")) << name.toStdString();
+        return screen;
     }
 
     template <typename Page>
     void savePage(const QString& name, Page*& instance) {
         instance = new Page(nullptr);
         instance->show();
-        saveScreen(name, instance);
+        saveScreen(name);
         EXPECT_THAT(overflowingTexts(instance), IsEmpty()) << name.toStdString();
         delete instance;
     }
 
+    // The dialog over what is shown now; around its box that shows through, dimmed.
     void saveDialog(const QString& name, QDialog* dialog) {
+        const QImage under = testsupport::shownOnDisplay();
         dialog->show();
-        saveScreen(name, dialog);
+        const QImage shown = saveScreen(name);
+        const QRect box = dialog->findChild<QWidget*>("widget")->geometry();
+        EXPECT_THAT(undimmedPoints(under, shown, box), IsEmpty()) << name.toStdString();
         EXPECT_THAT(overflowingTexts(dialog), IsEmpty()) << name.toStdString();
         delete dialog;
     }
@@ -142,6 +196,25 @@ TEST_F(Screens, HomeScreenInEveryLanguage) {
         saveScreen(QString("home_") + language);
         EXPECT_THAT(overflowingTexts(window.get()), IsEmpty()) << language;
     }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
+    window->initView();
+}
+
+TEST_F(Screens, StatusBarWithAUsbDiskAndAWifiAddress) {
+    // The loopback interface stands in for wlan0: an address, the internet not reached yet.
+    qputenv("PRINTER_WIFI_IFACE", "lo");
+    window->usbMounted = true;
+    window->networkMode = MainWindow::WifiStation;
+    QMetaObject::invokeMethod(window.get(), "updateStatus");
+    const QImage screen = saveScreen("home_status_icons");
+    qunsetenv("PRINTER_WIFI_IFACE");
+    // Their buttons take no taps, and the icons keep their colours.
+    EXPECT_THAT(pixelsNotAsTheIcon(screen, window->findChild<QToolButton*>("upan_status"), "top_USB"),
+                IsEmpty());
+    EXPECT_THAT(
+        pixelsNotAsTheIcon(screen, window->findChild<QToolButton*>("wifi_status"), "top_WiFiNoNetwork"),
+        IsEmpty());
 }
 
 TEST_F(Screens, PagesOfTheTabs) {
@@ -163,10 +236,10 @@ TEST_F(Screens, StartupMessages) {
                new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
 }
 
-TEST_F(Screens, SlicerAndUpdateNoticesInEveryLanguage) {
+// Thai and Arabic are left out: the stand-in font has no glyphs for them.
+TEST_F(Screens, SlicerNoticesInEveryLanguage) {
     auto server = [](const char* text) { return QCoreApplication::translate("myServer", text); };
-    auto shell = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
-    // Thai and Arabic are left out: the stand-in font has no glyphs for them.
+    auto update = [](const char* text) { return QCoreApplication::translate("Update", text); };
     for (const char* language :
          {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
         getConfigFile()->configFile()->setPrinterLanguage(language);
@@ -174,10 +247,10 @@ TEST_F(Screens, SlicerAndUpdateNoticesInEveryLanguage) {
         const QString suffix = QString("_") + language;
         for (const char* text : {"Receive file", "CRC ERROR"}) {
             window->dialogShow(server(text));
-            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix,
-                       window->sendFileDialog);
+            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix);
             EXPECT_THAT(overflowingTexts(window->sendFileDialog), IsEmpty()) << language << text;
             window->dialogClose();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         const struct {
             const char* name;
@@ -189,11 +262,122 @@ TEST_F(Screens, SlicerAndUpdateNoticesInEveryLanguage) {
                        {"slicer_not_saved", "Receive file failure", "The file could not be saved."}};
         for (const auto& n : notices)
             saveDialog(n.name + suffix, new OneButtonDialog(server(n.title), server(n.text), ""));
-        saveDialog("update_found_printing" + suffix,
-                   new OneButtonDialog("", shell("A new version is found."), ""));
-        saveDialog("update_question" + suffix,
-                   new TwoButtonDialog(shell("Confirm"), shell("A new version is found.\n Update firmware?"),
-                                       shell("Yes"), shell("No")));
+        // The main window's own question when new firmware is ready (the update page's wording).
+        saveDialog(
+            "new_firmware_question" + suffix,
+            new TwoButtonDialog(update("Confirm"), update("A new version is found.\n Update firmware?"),
+                                update("Yes"), update("No")));
+    }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
+}
+
+// The update page in each state it shows, set on the main window's manager by hand.
+class UpdateScreens : public Screens {
+protected:
+    UpdateScreens() {
+        if (ranElsewhere()) return;
+        Update::networkConnectedOverride = [this] { return connected; };
+    }
+    ~UpdateScreens() override {
+        Update::networkConnectedOverride = nullptr;
+        delete BuildPrint::instBuildPrint;
+        BuildPrint::instBuildPrint = nullptr;
+    }
+
+    struct Shown {
+        const char* name;
+        update_firmware_process state;
+        std::function<void()> before;
+    };
+    // The page after its first tick, then one poll in the state.
+    Update* pageIn(const Shown& shown) {
+        UpdateManager* manager = window->updateManager;
+        manager->setCurrentFirmwareUpdateProcess(UPDATE_CHECKING);
+        auto* page = new Update(false, nullptr);
+        page->show();
+        QMetaObject::invokeMethod(page, "showCheckProgress");
+        if (shown.before) shown.before();
+        manager->setCurrentFirmwareUpdateProcess(shown.state);
+        page->updateProcess();
+        return page;
+    }
+    std::vector<Shown> states() {
+        UpdateManager* manager = window->updateManager;
+        return {
+            {"checking", UPDATE_CHECKING, {}},
+            {"poor_network", UPDATE_CHECKING, [this] { connected = false; }},
+            {"download_started", UPDATE_DOWNLOAD_STARTED, {}},
+            {"downloading", UPDATE_DOWNLOADING,
+             [manager] { manager->setCurrentPacketDownloadProgress(rvupserver::ControlPackage, 60); }},
+            {"error", UPDATE_DOWNLOAD_FAILED, {}},
+            {"installing", UPDATE_INSTALLING, {}},
+            {"completed", UPDATE_INSTALLED, {}},
+            {"latest", UPDATE_LATEST, {}},
+            {"new_version_while_printing", UPDATE_DOWNLOADED,
+             [this] { BuildPrint::instBuildPrint = new BuildPrint(QString(), nullptr); }},
+        };
+    }
+    void tidyUp(Update* page) {
+        delete page;
+        delete BuildPrint::instBuildPrint;
+        BuildPrint::instBuildPrint = nullptr;
+        connected = true;
+    }
+    // Runs while the page asks its question, with the question on screen, then answers No.
+    void whileAsked(const std::function<void(Update*, TwoButtonDialog*)>& look) {
+        window->updateManager->setCurrentFirmwareUpdateProcess(UPDATE_CHECKING);
+        auto* page = new Update(false, nullptr);
+        page->show();
+        QMetaObject::invokeMethod(page, "showCheckProgress");
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            TwoButtonDialog* question = TwoButtonDialog::instTwoButtonDialog;
+            // A tap within the guard's window of the last one would be ignored.
+            if (!question || !question->isVisible() || OneTimesClicked()->isHasClicked()) return;
+            answer.stop();
+            look(page, question);
+            question->findChild<QToolButton*>("cancel")->click();
+        });
+        answer.start(10);
+        window->updateManager->setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOADED);
+        page->updateProcess();  // asks; No closes the page
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool connected = true;
+};
+
+TEST_F(UpdateScreens, EachState) {
+    for (const Shown& shown : states()) {
+        Update* page = pageIn(shown);
+        saveScreen(QString("update_") + shown.name);
+        EXPECT_THAT(overflowingTexts(page), IsEmpty()) << shown.name;
+        tidyUp(page);
+    }
+    whileAsked([this](Update*, TwoButtonDialog*) { saveScreen("update_question"); });
+}
+
+// Thai and Arabic are left out: the stand-in font has no glyphs for them, so nothing measured here
+// would say how they fit.
+TEST_F(UpdateScreens, TextsFitInEveryLanguage) {
+    for (const char* language :
+         {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        for (const Shown& shown : states()) {
+            Update* page = pageIn(shown);
+            // The longest text, for a look.
+            if (std::string(shown.name) == "poor_network")
+                saveScreen(QString("update_poor_network_") + language);
+            EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language << " " << shown.name;
+            tidyUp(page);
+        }
+        whileAsked([this, language](Update* page, TwoButtonDialog* question) {
+            saveScreen(QString("update_question_") + language);
+            EXPECT_THAT(overflowingTexts(question), IsEmpty()) << language;
+            EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language;
+        });
     }
 }
 

@@ -1,23 +1,72 @@
 #include "tests/UI/ShellTestSupport.h"
 
 #include <poll.h>
+#include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace shelltest {
 
+extern "C" char** environ;
+
 namespace {
+
 const char* const kFontSource = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Runs this test binary for the one test; its exit status, or -1 when it could not be run.
+int runAloneInChild(const std::string& testName) {
+    std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=" + testName};
+    if (GTEST_FLAG_GET(also_run_disabled_tests)) args.emplace_back("--gtest_also_run_disabled_tests");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // A shard of the child's own would hold no test, or another one.
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "GTEST_SHARD_INDEX=", 18) != 0 &&
+            std::strncmp(*e, "GTEST_TOTAL_SHARDS=", 19) != 0)
+            env.push_back(*e);
+    }
+    env.push_back(nullptr);
+    pid_t child = -1;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+OwnProcessTest::OwnProcessTest()
+    : ranElsewhere_(testing::UnitTest::GetInstance()->test_to_run_count() != 1) {}
+
+void OwnProcessTest::SetUp() {
+    if (!ranElsewhere_) return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    // Fatal here, so that the body does not run in this process.
+    if (runAloneInChild(name) != 0)
+        GTEST_FAIL() << name << " failed in a process of its own; its output is above";
+    GTEST_SKIP() << "passed in a process of its own";
 }
 
 QApplication& app() {
     static int argc = 1;
     static char name[] = "UI_tests";
     static char* argv[] = {name, nullptr};
+    // Offscreen unless another platform is set (the picture tests choose a virtual display).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: windows a test leaves open would outlive Qt's thread storage at exit.
     static QApplication* application = new QApplication(argc, argv);
     return *application;

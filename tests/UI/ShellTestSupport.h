@@ -2,6 +2,8 @@
 // What the shell's widget tests share: the application object, a root prepared like the printer's
 // (log folder, font, configuration), taps on dialogs that a step runs modally, and a recorder of
 // the values written to a GPIO value file.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,23 @@ class QWidget;
 
 namespace shelltest {
 
-// The one QApplication of the test process (offscreen, 480 x 272 as ctest sets it up).
+// The one QApplication of the test process, offscreen unless another platform is chosen.
 QApplication& app();
+
+// A test of what a process holds once (the motion-board link and what it received first, the
+// configuration, the log's message handler) needs the process to itself. Run alone, as ctest
+// runs every test, it runs here. Run among other tests, this binary runs again for it alone, its
+// failures fail it here, and here it is skipped. A fixture built on this does nothing in its
+// constructor while ranElsewhere() is true.
+class OwnProcessTest : public testing::Test {
+protected:
+    OwnProcessTest();
+    void SetUp() override;
+    bool ranElsewhere() const { return ranElsewhere_; }
+
+private:
+    const bool ranElsewhere_;
+};
 
 // Log folder, the interface font and a configuration with the start-up tune off (its 4 s wait
 // would only slow the tests down).

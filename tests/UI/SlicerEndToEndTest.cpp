@@ -18,6 +18,7 @@
 
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/FakeWifi.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/SlicerClient.h"
 #include "tests/support/TempRoot.h"
@@ -96,12 +97,9 @@ protected:
                    "{ \"general\" : { \"buzzerStatus\" : false, \"printerLanguage\" : \"english\" },"
                    " \"network\" : { \"wifiStationStatus\" : true, \"wifiHotspotStatus\" : false } }\n");
         root.mkdirs("/data");
+        wifi = std::make_unique<testsupport::FakeWifi>(root);
         testsupport::installFakeTool(root,
                                      {"ping", "5 packets transmitted, 5 received, 0% packet loss\n", 0, 0});
-        for (const char* tool :
-             {"wpa_cli", "wpa_supplicant", "ifconfig", "killall", "udhcpc", "ipaddr", "hostapd", "udhcpd"})
-            testsupport::installFakeTool(root, {tool, "", 0, 0});
-        testsupport::installFakeToolAt(root, "/sbin/iwlist", {"iwlist", "", 0, 0});
         board = std::make_unique<testsupport::Simulator>(root);
         ASSERT_TRUE(network.ready());
     }
@@ -125,6 +123,7 @@ protected:
     }
 
     testsupport::TempRoot root;
+    std::unique_ptr<testsupport::FakeWifi> wifi;  // the wireless tools, never this machine's
     std::unique_ptr<testsupport::Simulator> board;
     NetworkNamespace network;
     QProcess program;

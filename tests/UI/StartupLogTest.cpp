@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UI/Startup.h"
+#include "tests/UI/ShellTestSupport.h"
 #include "tests/support/TempRoot.h"
 
 namespace {
@@ -28,9 +29,12 @@ void logOneOfEachLevel() {
     qCritical("critical-line");
 }
 
-class StartupLog : public testing::Test {
+class StartupLog : public shelltest::OwnProcessTest {
 protected:
-    StartupLog() { root.mkdirs("/opt/PROGRAM/log"); }
+    StartupLog() {
+        if (ranElsewhere()) return;
+        root.mkdirs("/opt/PROGRAM/log");
+    }
     std::string logFile(const std::string& name) const { return root.read("/opt/PROGRAM/log/" + name); }
     testsupport::TempRoot root;
 };

@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextCodec>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Config/Config.h"
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "UI/FirmwareCheck.h"
@@ -32,9 +35,10 @@ using testing::IsEmpty;
 const char* const kProblemText = "There was a problem\nwith the firmware update.\nPlease try again.";
 const char* const kRepairedText = "Repair is complete,\nplease restart the printer";
 
-class Startup : public testing::Test {
+class Startup : public shelltest::OwnProcessTest {
 protected:
     Startup() {
+        if (ranElsewhere()) return;
         shelltest::app();
         shelltest::prepareRoot(root);
     }
@@ -50,10 +54,22 @@ TEST_F(Startup, AHealthyBoardReceivesTheStartupFramesInOrder) {
                                             "M141 T219", "M119", "M145"));
 }
 
+// The run command's configuration: the screen comes up without the start-up tune's wait, no
+// Wi-Fi tool runs, the texts are English.
+TEST_F(Startup, TheRunConfigurationHasNoTuneNoWifiAndEnglish) {
+    root.write("/opt/PROGRAM/config/config.json", testsupport::readFile(RUN_CONFIG));
+    Config* config = getConfigFile()->configFile();
+    EXPECT_FALSE(config->getBuzzerStatus());
+    EXPECT_FALSE(config->getWifiStationStatus());
+    EXPECT_FALSE(config->getWifiHotspotStatus());
+    EXPECT_EQ(config->getPrinterLanguage(), "english");
+}
+
 // A board that answers with noise: its firmware does not run, and no 24 s silence is waited for.
 class FirmwareRepair : public Startup {
 protected:
     FirmwareRepair() : board(root, noiseBoard()) {
+        if (ranElsewhere()) return;
         serial = SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
     static testsupport::SimulatorOptions noiseBoard() {
@@ -157,6 +173,15 @@ TEST_F(Startup, ALinkThatCannotBeOpenedShowsItsErrorThenMachineStoppage) {
     EXPECT_TRUE(NoButtonDialog::instNoButtonDialog->isVisible());
     EXPECT_EQ(shelltest::visibleText("NoButtonDialog", "title"), "Machine stoppage");
     EXPECT_EQ(shelltest::visibleText("NoButtonDialog"), "Please reboot the machine");
+}
+
+TEST(StartupCodecs, FileNamesAreUtf8WhateverTheLocaleSays) {
+    // A board whose environment names no locale.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    setUtf8Codecs();
+    EXPECT_EQ(QTextCodec::codecForLocale()->mibEnum(), 106);
+    EXPECT_EQ(QFile::encodeName(QString::fromUtf8("Würfel.gcode")), QByteArray("W\xc3\xbcrfel.gcode"));
+    EXPECT_EQ(QFile::decodeName(QByteArray("W\xc3\xbcrfel.gcode")), QString::fromUtf8("Würfel.gcode"));
 }
 
 TEST(StartupError, ShowsTheCodeAsANumber) {

@@ -2,7 +2,6 @@
 // and installation, and what it refuses.
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
@@ -12,8 +11,8 @@
 
 #include "UpdateManager/UpdateManager.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/UpdatePackages.h"
 #include "tests/support/UpdateServers.h"
-#include "tools/ProcessRunner.h"
 #include "updatesim/Offers.h"
 
 namespace fs = std::filesystem;
@@ -23,46 +22,11 @@ namespace {
 
 constexpr auto kWait = std::chrono::seconds(30);
 
-// The contents of one package archive: files by relative path, and its md5sum.list.
-struct Package {
-    std::string kind;  // "kernel", "control", ...
-    std::string version;
-    std::map<std::string, std::string> files;
-    std::string list;         // md5sum.list; "-" for none
-    bool executable = true;   // run.sh gets its execute bit
-    std::string rawArchive;   // in place of a built archive when set
-    std::string md5Override;  // the MD5 the server announces, when set
-};
-
-std::string listFor(const std::map<std::string, std::string>& files) {
-    std::string list;
-    for (const auto& f : files) list += updatesim::md5Hex(f.second) + "  " + f.first + "\n";
-    return list;
-}
-
-// A run.sh that appends its kind to ROOT/ran.log, and exits with status.
-std::string script(const testsupport::TempRoot& root, const std::string& kind, int status = 0) {
-    return "#!/bin/sh\necho " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) +
-           "\n";
-}
-
-std::string buildArchive(const testsupport::TempRoot& root, const Package& p) {
-    if (!p.rawArchive.empty()) return p.rawArchive;
-    const std::string dir = root.file("/build/" + p.kind);
-    fs::remove_all(dir);
-    for (const auto& f : p.files) testsupport::writeFile(dir + "/" + f.first, f.second);
-    if (p.files.count("run.sh") && p.executable) ::chmod((dir + "/run.sh").c_str(), 0755);
-    if (p.list != "-")
-        testsupport::writeFile(dir + "/md5sum.list", p.list.empty() ? listFor(p.files) : p.list);
-    const std::string out = root.file("/build/" + p.kind + ".tgz");
-    EXPECT_TRUE(tools::runProcess({"tar", "-czf", out, "-C", dir, "."}).ok());
-    return testsupport::readFile(out);
-}
-
-const std::map<std::string, std::string> kKeys = {{"kernel", "KernelPackage"},
-                                                  {"control", "ControlPackage"},
-                                                  {"library", "LibraryPackage"},
-                                                  {"software", "SoftwarePackage"}};
+using testsupport::buildArchive;
+using testsupport::goodPackage;
+using testsupport::md5ListFor;
+using testsupport::recordingScript;
+using Package = testsupport::UpdatePackage;
 
 class Manager : public ::testing::Test {
 protected:
@@ -84,18 +48,7 @@ protected:
 
     // The first server offers the packages, each archive under /files/<kind>-<version>.tgz.
     void offer(const std::vector<Package>& packages, const std::string& session = "sess-1") {
-        std::vector<updatesim::Offer> offers;
-        for (const Package& p : packages) {
-            const std::string content = buildArchive(root, p);
-            archives[p.kind] = content;
-            const std::string name = "/files/" + p.kind + "-" + p.version + ".tgz";
-            Answer file;
-            file.content = std::make_shared<const std::string>(content);
-            server.setAnswer(name, file);
-            offers.push_back({kKeys.at(p.kind), p.version, server.url(name),
-                              p.md5Override.empty() ? updatesim::md5Hex(content) : p.md5Override});
-        }
-        offerRaw(updatesim::checkAnswer(200, session, offers));
+        archives = testsupport::offerPackages(server, root, packages, session);
     }
     void offerRaw(const std::string& answer) { server.setAnswer("/update", Answer::json(answer)); }
 
@@ -131,18 +84,8 @@ protected:
         return n;
     }
     std::string kindDir(const std::string& kind) { return root.file("/opt/PROGRAM/" + kind); }
-    std::string archivePath(const Package& p) {
-        return kindDir(p.kind) + "/" + p.kind + "-" + p.version + ".tgz";
-    }
+    std::string archivePath(const Package& p) { return testsupport::archivePath(root, p); }
 };
-
-Package goodPackage(const testsupport::TempRoot& root, const std::string& kind, const std::string& version) {
-    Package p;
-    p.kind = kind;
-    p.version = version;
-    p.files = {{"run.sh", script(root, kind)}, {"bin/" + kind + ".bin", kind + " payload " + version}};
-    return p;
-}
 
 }  // namespace
 
@@ -332,28 +275,28 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
     } cases[] = {
         {"a file differs",
          [](const testsupport::TempRoot&, Package& p) {
-             p.list = listFor(p.files);
+             p.list = md5ListFor(p.files);
              p.files["bin/control.bin"] = "tampered";
          }},
         {"a listed file is missing",
          [](const testsupport::TempRoot&, Package& p) {
-             p.list = listFor(p.files) + updatesim::md5Hex("x") + "  bin/extra\n";
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("x") + "  bin/extra\n";
          }},
         {"no md5sum.list", [](const testsupport::TempRoot&, Package& p) { p.list = "-"; }},
         {"a path climbs out",
          [](const testsupport::TempRoot&, Package& p) {
-             p.list = listFor(p.files) + updatesim::md5Hex("x") + "  ../../x\n";
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("x") + "  ../../x\n";
          }},
         {"an absolute path",
          [](const testsupport::TempRoot& r, Package& p) {
              r.write("/abs", "x");
-             p.list = listFor(p.files) + updatesim::md5Hex("x") + "  " + r.file("/abs") + "\n";
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("x") + "  " + r.file("/abs") + "\n";
          }},
         {"run.sh not listed",
          [](const testsupport::TempRoot&, Package& p) {
              std::map<std::string, std::string> without = p.files;
              without.erase("run.sh");
-             p.list = listFor(without);
+             p.list = md5ListFor(without);
          }},
         {"not an archive tar can unpack",
          [](const testsupport::TempRoot&, Package& p) { p.rawArchive = "this is not gzip data at all"; }},
@@ -382,7 +325,7 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
 
 TEST_F(Manager, AFailingOrUnstartableScriptIsAnErrorAndStopsTheLaterOnes) {
     Package kernel = goodPackage(root, "kernel", "1.1.0");
-    kernel.files["run.sh"] = script(root, "kernel", 3);
+    kernel.files["run.sh"] = recordingScript(root, "kernel", 3);
     const Package control = goodPackage(root, "control", "2.0.0");
     offer({kernel, control});
     start();

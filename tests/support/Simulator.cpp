@@ -1,12 +1,7 @@
 #include "tests/support/Simulator.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +11,7 @@
 #include <thread>
 
 #include "simulator/SimPaths.h"
+#include "tests/support/ChildProcess.h"
 #include "tools/Paths.h"
 
 namespace testsupport {
@@ -47,27 +43,6 @@ std::vector<std::string> commandLine(const std::string& root, const SimulatorOpt
     return args;
 }
 
-int remainingMs(SteadyClock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-// Reads from fd until the text holds a line end, or the deadline passes; false on EOF or time-out.
-bool readLine(int fd, std::string& text, SteadyClock::time_point deadline) {
-    while (text.find('\n') == std::string::npos) {
-        pollfd p{fd, POLLIN, 0};
-        int ready = ::poll(&p, 1, remainingMs(deadline));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
-        char buffer[256];
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-}
-
 void writeAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -81,53 +56,20 @@ void writeAll(int fd, const std::string& text) {
 }  // namespace
 
 Simulator::Simulator(const TempRoot& root, SimulatorOptions options) : root_(root.path()) {
-    std::vector<std::string> args = commandLine(root_, options);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ < 0) {
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        throw std::runtime_error("fork failed");
-    }
-    if (pid_ == 0) {
-        // A test that crashes must not leave its simulator (and ctest's output pipe) behind.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(1);
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        // Nothing of the test's (its tty, sockets, pipes) may be kept open by the simulator.
-        ::close_range(3, ~0U, 0);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    output_ = pipeFds[0];
+    const ChildProcess simulator = startChild(commandLine(root_, options), STDOUT_FILENO, false);
+    pid_ = simulator.pid;
+    output_ = simulator.told;
 
     std::string said;
     if (!readLine(output_, said, SteadyClock::now() + kReadyTimeout) || said.compare(0, 6, "ready\n") != 0) {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        stopChild(pid_, std::chrono::milliseconds(0));
         ::close(output_);
         throw std::runtime_error("printer-sim did not get ready; it said: " + said);
     }
 }
 
 Simulator::~Simulator() {
-    ::kill(pid_, SIGTERM);
-    auto deadline = SteadyClock::now() + kExitTimeout;
-    while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
-        if (SteadyClock::now() > deadline) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stopChild(pid_, kExitTimeout);
     ::close(output_);
 }
 

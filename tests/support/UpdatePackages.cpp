@@ -1,0 +1,81 @@
+#include "tests/support/UpdatePackages.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "tests/support/TempRoot.h"
+#include "tools/ProcessRunner.h"
+#include "updatesim/Offers.h"
+
+namespace testsupport {
+
+namespace {
+
+// The check answer's key of each kind.
+const std::map<std::string, std::string> kOfferKeys = {{"kernel", "KernelPackage"},
+                                                       {"control", "ControlPackage"},
+                                                       {"library", "LibraryPackage"},
+                                                       {"software", "SoftwarePackage"}};
+
+}  // namespace
+
+std::string md5ListFor(const std::map<std::string, std::string>& files) {
+    std::string list;
+    for (const auto& f : files) list += updatesim::md5Hex(f.second) + "  " + f.first + "\n";
+    return list;
+}
+
+std::string recordingScript(const TempRoot& root, const std::string& kind, int status) {
+    return "#!/bin/sh\necho " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) +
+           "\n";
+}
+
+UpdatePackage goodPackage(const TempRoot& root, const std::string& kind, const std::string& version) {
+    UpdatePackage p;
+    p.kind = kind;
+    p.version = version;
+    p.files = {{"run.sh", recordingScript(root, kind)},
+               {"bin/" + kind + ".bin", kind + " payload " + version}};
+    return p;
+}
+
+std::string buildArchive(const TempRoot& root, const UpdatePackage& p) {
+    if (!p.rawArchive.empty()) return p.rawArchive;
+    const std::string dir = root.file("/build/" + p.kind);
+    std::filesystem::remove_all(dir);
+    for (const auto& f : p.files) writeFile(dir + "/" + f.first, f.second);
+    if (p.files.count("run.sh") && p.executable) ::chmod((dir + "/run.sh").c_str(), 0755);
+    if (p.list != "-") writeFile(dir + "/md5sum.list", p.list.empty() ? md5ListFor(p.files) : p.list);
+    const std::string out = root.file("/build/" + p.kind + ".tgz");
+    if (!tools::runProcess({"tar", "-czf", out, "-C", dir, "."}).ok())
+        ADD_FAILURE() << "tar failed for " << dir;
+    return readFile(out);
+}
+
+std::map<std::string, std::string> offerPackages(updatesim::FakeUpdateServer& server, const TempRoot& root,
+                                                 const std::vector<UpdatePackage>& packages,
+                                                 const std::string& session) {
+    std::map<std::string, std::string> archives;
+    std::vector<updatesim::Offer> offers;
+    for (const UpdatePackage& p : packages) {
+        const std::string content = buildArchive(root, p);
+        archives[p.kind] = content;
+        const std::string name = "/files/" + p.kind + "-" + p.version + ".tgz";
+        updatesim::Answer file;
+        file.content = std::make_shared<const std::string>(content);
+        server.setAnswer(name, file);
+        offers.push_back({kOfferKeys.at(p.kind), p.version, server.url(name),
+                          p.md5Override.empty() ? updatesim::md5Hex(content) : p.md5Override});
+    }
+    server.setAnswer("/update", updatesim::Answer::json(updatesim::checkAnswer(200, session, offers)));
+    return archives;
+}
+
+std::string archivePath(const TempRoot& root, const UpdatePackage& p) {
+    return root.file("/opt/PROGRAM/" + p.kind + "/" + p.kind + "-" + p.version + ".tgz");
+}
+
+}  // namespace testsupport

@@ -1,0 +1,45 @@
+#pragma once
+// Firmware packages for the update tests: gzip tar archives with "md5sum.list" at their top, built
+// in a test's temporary root, and offered by a fake update server.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "updatesim/FakeUpdateServer.h"
+
+namespace testsupport {
+
+class TempRoot;
+
+// The contents of one package archive.
+struct UpdatePackage {
+    std::string kind;  // "kernel", "control", "library" or "software"
+    std::string version;
+    std::map<std::string, std::string> files;  // by relative path
+    std::string list;                          // md5sum.list; empty: made from files; "-": none
+    bool executable = true;                    // run.sh gets its execute bit
+    std::string rawArchive;                    // in place of a built archive when set
+    std::string md5Override;                   // the MD5 the server announces, when set
+};
+
+// md5sum.list for the files, as md5sum writes it.
+std::string md5ListFor(const std::map<std::string, std::string>& files);
+
+// A run.sh that appends kind to ROOT/ran.log and exits with status.
+std::string recordingScript(const TempRoot& root, const std::string& kind, int status = 0);
+
+// A package with a recording run.sh and one payload file "bin/<kind>.bin".
+UpdatePackage goodPackage(const TempRoot& root, const std::string& kind, const std::string& version);
+
+std::string buildArchive(const TempRoot& root, const UpdatePackage& package);
+
+// The server answers "/update" with the packages, in this order, with session; each archive is
+// served from "/files/<kind>-<version>.tgz". Returns each archive's content by kind.
+std::map<std::string, std::string> offerPackages(updatesim::FakeUpdateServer& server, const TempRoot& root,
+                                                 const std::vector<UpdatePackage>& packages,
+                                                 const std::string& session = "sess-1");
+
+// Where the manager keeps a package's archive until it is installed.
+std::string archivePath(const TempRoot& root, const UpdatePackage& package);
+
+}  // namespace testsupport
