@@ -4,14 +4,12 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
+#include "serial/StartupErrors.h"
 #include "tools/LogSite.h"
 
 namespace {
-
-constexpr char16_t kInitSerialError = 0x1001;
-constexpr char16_t kInitSerialUnknownError = 0x1002;
-constexpr int kBufferRoomPin = 131;
 
 std::mutex noticeMutex;
 StartupFailureNotice& notice() {
@@ -45,7 +43,7 @@ CExecuteGetSerialObject::CExecuteGetSerialObject() {
         tellStartupFailure(QString::fromUtf8(e.what()));
     } catch (...) {
         m_serial = nullptr;
-        tellStartupFailure(QString(QChar(kInitSerialUnknownError)));
+        tellStartupFailure(startupErrorText(InitSerialUnknownError));
     }
 }
 
@@ -54,8 +52,8 @@ CExecuteGetSerialObject::~CExecuteGetSerialObject() {
 }
 
 void CExecuteGetSerialObject::getSerialObject() {
-    m_serial = SerialObject::getInstance("", kBufferRoomPin);
-    if (!m_serial) throw std::runtime_error(QString(QChar(kInitSerialError)).toStdString());
+    m_serial = SerialObject::getInstance("", board::kBufferRoomLine);
+    if (!m_serial) throw std::runtime_error(startupErrorText(InitSerialError).toStdString());
 }
 
 CExecuteGetSerialObject* ExecuteGetSerialObject() {

@@ -21,13 +21,12 @@ std::vector<CExecuteReturnHome*>& liveExecutors() {
     return executors;
 }
 
-// Field of the "M119" reply split at single blanks (empty fields count), trimmed.
+}  // namespace
+
 QString endStopField(const QString& reply, int index) {
     const QStringList fields = reply.split(' ');
     return index < fields.size() ? fields[index].trimmed() : QString();
 }
-
-}  // namespace
 
 struct CExecuteReturnHome::Plan {
     const char* approach;
@@ -68,6 +67,14 @@ void CExecuteReturnHome::forget(const ReturnHomeListener* listener) {
         if (executor->m_listener == listener) executor->m_listener = nullptr;
 }
 
+void CExecuteReturnHome::abandon(const ReturnHomeListener* listener) {
+    for (CExecuteReturnHome* executor : liveExecutors()) {
+        if (executor->m_listener != listener) continue;
+        executor->m_listener = nullptr;
+        executor->stop();
+    }
+}
+
 void CExecuteReturnHome::setObject(ReturnHomeListener* listener) {
     m_listener = listener;
 }
@@ -75,6 +82,7 @@ void CExecuteReturnHome::setObject(ReturnHomeListener* listener) {
 void CExecuteReturnHome::returnHome(bool zOnly) {
     if (!m_serial) {
         LOG_WARNING() << "no link to home with";
+        if (m_listener) m_listener->checkReturnHomeFailed();
         return;
     }
     if (m_homing) LOG_DEBUG() << "homing under way starts again";

@@ -3,16 +3,22 @@
 // its end stop polled with "M119" from single-shot timers on the GUI thread. The page that asked
 // is told through ReturnHomeListener when homing has ended.
 #include <QObject>
+#include <QString>
 #include <chrono>
 
 class SerialObject;
 
-// A page that waits for homing; called on the GUI thread.
+// Field index of an "M119" reply split at single blanks (empty fields count, numbered from 0),
+// trimmed; empty when the reply has fewer fields.
+QString endStopField(const QString& reply, int index);
+
+// A page that waits for homing; called on the GUI thread. Exactly one of the two ends a homing.
 class ReturnHomeListener {
 public:
     virtual void checkReturnHomeDone() = 0;
-    // An axis did not reach its end stop in time and homing stopped; nothing by default.
-    virtual void checkReturnHomeFailed() {}
+    // Homing gave up (an axis did not reach its end stop in time, or there is no link): the
+    // axes are not homed, and the page must not go on as if they were.
+    virtual void checkReturnHomeFailed() = 0;
 
 protected:
     ReturnHomeListener() = default;
@@ -36,7 +42,8 @@ public:
     // stops with "M112" at its next poll.
     void setObject(ReturnHomeListener* listener);
     // Starts homing from the Z axis (Z alone, or then X and Y) and returns at once. A homing
-    // under way is replaced, never run beside.
+    // under way is replaced, never run beside. Without a link the listener is told at once that
+    // homing failed.
     void returnHome(bool zOnly);
     bool homing() const { return m_homing; }
     // How long one approach may take before homing gives up.
@@ -44,6 +51,10 @@ public:
 
     // Forgets the listener wherever an executor holds it.
     static void forget(const ReturnHomeListener* listener);
+    // Forgets the listener and, where it was the one waiting, ends the homing under way at once:
+    // no further poll and no further command (the caller stops the motion itself). For a page
+    // that gives way to a print, whose commands must not meet a late stop.
+    static void abandon(const ReturnHomeListener* listener);
 
 public slots:
     void zReturnHome();

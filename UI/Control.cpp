@@ -2,15 +2,40 @@
 
 #include <QtDebug>
 
+#include "UI/Home.h"
+#include "UI/LoadFilament.h"
+#include "UI/Manual.h"
+#include "UI/PlatformLevel.h"
+#include "UI/Preheat.h"
+#include "UI/UnloadFilament.h"
 #include "tools/LogSite.h"
 #include "ui_Control.h"
 
 Control* Control::instControl = nullptr;
 
+namespace {
+
+// Opens the page unless one is open; the menu stays where it is.
+template <typename P>
+void openPage(P*& instance) {
+    if (instance) return;
+    instance = new P(nullptr);
+    instance->show();
+}
+
+}  // namespace
+
 Control::Control(QWidget* parent) : Page(parent), ui(new Ui::Control) {
     LOG_CRITICAL();
     ui->setupUi(this);
     bindPressedIcon(ui->back, "Back");
+    bindPressedIcon(ui->showPreheat, "prePreheat");
+    bindPressedIcon(ui->showManualControl, "manual_control");
+    bindPressedIcon(ui->showHome, "home");
+    bindPressedIcon(ui->showLoad, "Load");
+    bindPressedIcon(ui->showUnload, "Unload");
+    bindPressedIcon(ui->showLeveling, "Level");
+    initView();
 }
 
 Control::~Control() {
@@ -19,6 +44,45 @@ Control::~Control() {
     instControl = nullptr;
 }
 
+void Control::initView() {
+    ui->showPreheat->setText(tr("Preheat"));
+    ui->showManualControl->setText(tr("Move"));
+    ui->showHome->setText(tr("Home"));
+    ui->showLoad->setText(tr("Load"));
+    ui->showUnload->setText(tr("Unload"));
+    ui->showLeveling->setText(tr("Level"));
+}
+
 void Control::on_back_clicked() {
     leave();
+}
+
+void Control::on_showPreheat_clicked() {
+    LOG_CRITICAL();
+    openPage(Preheat::instPreheat);
+}
+
+void Control::on_showManualControl_clicked() {
+    LOG_CRITICAL();
+    openPage(Manual::instManual);
+}
+
+void Control::on_showHome_clicked() {
+    LOG_CRITICAL();
+    openPage(Home::instHome);
+}
+
+void Control::on_showLoad_clicked() {
+    LOG_CRITICAL();
+    openPage(LoadFilament::instLoadFilament);
+}
+
+void Control::on_showUnload_clicked() {
+    LOG_CRITICAL();
+    openPage(UnloadFilament::instUnloadFilament);
+}
+
+void Control::on_showLeveling_clicked() {
+    LOG_CRITICAL();
+    openPage(PlatformLevel::instPlatformLevel);
 }

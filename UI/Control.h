@@ -5,6 +5,8 @@ namespace Ui {
 class Control;
 }
 
+// The maintenance menu behind the Control tab: one button for each maintenance page. It stays
+// open beneath the page it opens.
 class Control : public Page {
     Q_OBJECT
 public:
@@ -16,7 +18,15 @@ public:
 
 private slots:
     void on_back_clicked();
+    void on_showPreheat_clicked();
+    void on_showManualControl_clicked();
+    void on_showHome_clicked();
+    void on_showLoad_clicked();
+    void on_showUnload_clicked();
+    void on_showLeveling_clicked();
 
 private:
+    void initView();
+
     Ui::Control* ui;
 };

@@ -17,6 +17,7 @@
 #include "UI/Halt.h"
 #include "UI/VersionDirectory.h"
 #include "gpio/Gpio.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kFirmwareChecks = 2;
-constexpr unsigned kResetPin = 137;
 constexpr unsigned long kResetLowMs = 200;
 constexpr unsigned long kResetSettleMs = 1000;
 const char* const kToolName = "IAPCommand";
@@ -55,9 +55,9 @@ void askToRepair() {
 
 // The board restarts on a low pulse of its reset line.
 void resetBoard() {
-    gpio_out(kResetPin, 0);
+    gpio_out(board::kResetLine, 0);
     QThread::msleep(kResetLowMs);
-    gpio_set_value(kResetPin, 1);
+    gpio_set_value(board::kResetLine, 1);
     QThread::msleep(kResetSettleMs);
 }
 
@@ -68,20 +68,29 @@ QString firstFirmwareFile(const QString& dir) {
     return names.isEmpty() ? QString() : dir + names.first();
 }
 
+// "M112", flow-controlled as the firmware check asks it, twice at most. The board's own line
+// decides, never a text of the flow control: a bare "ok" has no slot count, and when no slot
+// came the stop (which needs none) is asked at once.
+bool firmwareAnswers(SerialObject& serial) {
+    for (int i = 0; i < kFirmwareChecks; ++i) {
+        BoardLink::SendResult result = serial.sendFlowControlled("M112");
+        if (result.status == BoardLink::SendStatus::NotSent) result = serial.sendImmediate("M112");
+        if (boardAnswered(result.line)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool boardAnswered(const QString& reply) {
     return reply.trimmed().startsWith("ok");
 }
 
-FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) {
-    SerialObject* serial = ExecuteGetSerialObject()->serial();
-    for (int i = 0; i < kFirmwareChecks; ++i) {
-        if (boardAnswered(serial->serialSendCode("M112"))) return FirmwareState::Runs;
-    }
+FirmwareState checkAndRepairFirmware(SerialObject& serial, std::chrono::milliseconds repairTimeLimit) {
+    if (firmwareAnswers(serial)) return FirmwareState::Runs;
     LOG_DEBUG() << "serial firmware update error.";
     std::signal(SIGPIPE, SIG_IGN);
-    serial->serialClose();
+    serial.serialClose();
 
     const QString controlDir = QString::fromStdString(paths::programDir()) + "/control/";
     const QString versionDir = controlDir + newestVersionName(controlDir) + "/";
@@ -110,10 +119,17 @@ FirmwareState checkAndRepairFirmware(std::chrono::milliseconds repairTimeLimit) 
         showOverlay(kProblemText);
         return FirmwareState::RepairFailed;
     }
+    // Only a board that answers again is repaired.
+    if (!serial.serialReopen() || !firmwareAnswers(serial)) {
+        LOG_CRITICAL() << "the board does not answer after the repair";
+        showOverlay(kProblemText);
+        return FirmwareState::RepairFailed;
+    }
     showOverlay(kRepairedText);
     return FirmwareState::Repaired;
 }
 
 void checkSerialFirmware() {
-    if (checkAndRepairFirmware() != FirmwareState::Runs) haltUntilRestart();
+    if (checkAndRepairFirmware(*ExecuteGetSerialObject()->serial()) != FirmwareState::Runs)
+        haltUntilRestart();
 }

@@ -2,14 +2,73 @@
 
 #include <QtDebug>
 
-#include "UI/MainWindow.h"
+#include "Config/Config.h"
+#include "Execute/ExecuteGetSerialObject.h"
+#include "UI/MachineMoves.h"
+#include "UI/MaintenanceForPrint.h"
+#include "UI/MaintenanceTexts.h"
+#include "UI/PageTune.h"
+#include "serial/SerialObject.h"
 #include "tools/LogSite.h"
+#include "ui_Home.h"
 
-Home::Home(QWidget* parent) : Page(parent) {
+Home* Home::instHome = nullptr;
+
+Home::Home(QWidget* parent) : Page(parent), ui(new Ui::Home) {
     LOG_CRITICAL();
+    ui->setupUi(this);
+    bindPressedIcon(ui->yes, "Back");
+    ui->label->setText(tr("Homing, please wait..."));
+    ui->yes->setEnabled(false);
+    serial = ExecuteGetSerialObject()->serial();
+    if (serial) serial->serialSendCode("M17");
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
 }
 
 Home::~Home() {
     LOG_CRITICAL();
-    MainWindow::instMainWindow->leaveMachineReady();
+    safeStop();
+    machineReadyAfterPage(closedForPrint);
+    if (instHome == this) instHome = nullptr;
+    delete ui;
+}
+
+void Home::closeForPrint() {
+    LOG_CRITICAL();
+    closedForPrint = true;
+    safeStop();
+    instHome = nullptr;
+    close();
+}
+
+void Home::safeStop() {
+    if (stopped) return;
+    stopped = true;
+    // Only this page's registration: a print page may be the listener by now.
+    CExecuteReturnHome::abandon(this);
+    if (!serial) return;
+    serial->serialCheckCode("M112");
+    serial->serialSendCode("M18");
+}
+
+void Home::checkReturnHomeDone() {
+    LOG_CRITICAL();
+    if (serial) {
+        serial->serialSendCode("G90");
+        serial->serialSendCode(homeDeclaration(getConfigFile()->configFile()->getExtruderCalibrationValue()));
+    }
+    ui->label->setText(tr("Homing completed"));
+    ui->yes->setEnabled(true);
+    playTune(buzzerPlay::TuneStartup);
+}
+
+void Home::checkReturnHomeFailed() {
+    LOG_CRITICAL();
+    ui->label->setText(maintenancetext::homingFailed());
+    ui->yes->setEnabled(true);
+}
+
+void Home::on_yes_clicked() {
+    leave();
 }

@@ -23,12 +23,12 @@
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/Build.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
-#include "UI/Manual.h"
+#include "UI/MaintenanceForPrint.h"
 #include "UI/NetworkMonitor.h"
 #include "UI/Page.h"
-#include "UI/Preheat.h"
 #include "UI/Setting.h"
 #include "UI/SlicerHub.h"
 #include "UI/StatusReplies.h"
@@ -104,11 +104,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
             Qt::QueuedConnection);
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
-    artMachine();
+    connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
+    startMachineSide();
 }
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
+    // Their threads emit this window's signals.
+    stopUsbMonitor();
     // The services stop while the window they report to is whole; the last made goes first, after
     // the network monitor, whose threads start the server and the update check.
     stopNetworkMonitor();
@@ -133,6 +136,8 @@ void MainWindow::artMachine() {
     LOG_CRITICAL();
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     statusTimer->start(kStatusPeriodMs);
+    usbEthMonitorInit();
+    startOffers();
     startNetwork();
 }
 
@@ -224,16 +229,8 @@ void MainWindow::clearAgoState() {
     closeAndForget(OneButtonDialog::instOneButtonDialog);
     closeAndForget(ProgressDialog::instProgressDialog);
     closeAndForget(TwoButtonDialog::instTwoButtonDialog);
-    closeAndForget(Preheat::instPreheat);
+    closeMaintenancePagesForPrint();
     closeAndForget(About::instAbout);
-    closeAndForget(Manual::instManual);
-}
-
-void MainWindow::leaveMachineReady() {
-    // A page closed for a print must not report the printing machine as ready.
-    if (BuildPrint::instBuildPrint) return;
-    machineStatus = 0;
-    moveMode = 0;
 }
 
 QString MainWindow::getLatestVersionNumber(QString& dir) {
@@ -255,14 +252,15 @@ void MainWindow::updateStatus() {
 
 void MainWindow::refreshTemperatures() {
     const QString reply = serial->hostHeartCheckTemperature();
-    Temperatures t;
-    // A failed query keeps the last temperatures rather than publishing 0.
-    if (!parseTemperatureReply(reply, t)) return;
     std::lock_guard<std::mutex> lock(temperatureMutex);
+    Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
+    // A failed query, or a field that is no number, keeps the last temperatures.
+    if (!parseTemperatureReply(reply, t)) return;
     nozzleTargetTemp = t.nozzleTarget;
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
     platformTargetTemp = t.platformTarget;
+    ++temperatureRefreshes;
 }
 
 void MainWindow::refreshEndstopText() {
@@ -286,7 +284,8 @@ void MainWindow::showTemperatureIcons() {
 
 void MainWindow::countFilament() {
     if (BuildPrint::instBuildPrint) {
-        filament.countPosition(ePositionFromReply(serial->serialCheckCode("M114")));
+        if (const std::optional<float> e = ePositionFromReply(serial->serialCheckCode("M114")))
+            filament.countPosition(*e);
         return;
     }
     const int used = filament.settle();
@@ -380,6 +379,12 @@ void MainWindow::on_showBuild_pressed() {
 void MainWindow::on_showBuild_released() {
     pressTab(ui->showBuild, "Build", false);
     update();
+}
+
+void MainWindow::on_showBuild_clicked() {
+    if (Build::instBuild) return;
+    Build::instBuild = new Build(nullptr);
+    Build::instBuild->show();
 }
 
 void MainWindow::on_showControl_pressed() {

@@ -7,8 +7,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "UI/FilamentCounter.h"
+#include "rvsdk/src/HotPlug.h"
 
 class NetworkMonitor;
 class QTimer;
@@ -56,6 +58,9 @@ public:
     int getTargetExtruderTemp();
     int getCurrentPlatformTemp();
     int getTargetPlatformTemp();
+    // How many temperature readings have been published; a page that set a heater trusts the
+    // targets only from a reading published after that.
+    unsigned temperatureRefreshCount() const { return temperatureRefreshes; }
     bool getNetworkConnectedStatus();
     QString getWlanIpAddress();
     QString getEndstopText();
@@ -68,10 +73,9 @@ public:
     int getLocalIp(std::string ifname, std::string& ip);
     void clearIpAddr();
     void setWiFiAndHotspotHide();
-    // Closes the open dialogs and the preheat, information and jog pages before a slicer job.
+    // Closes the open dialogs, the maintenance pages (each with its safe stop) and the information
+    // page before a slicer job.
     void clearAgoState();
-    // A maintenance page closed: machineStatus and moveMode back to 0, unless a print page exists.
-    void leaveMachineReady();
     // The newest version folder name in dir.
     QString getLatestVersionNumber(QString& dir);
 
@@ -87,18 +91,35 @@ public:
     // Hands what is installed to the update check.
     void checkFirmwareVersion();
 
+    // The USB disk (UI/UsbDisk.cpp): the start-up search and the hot-plug monitor, whose events
+    // arrive on the monitor's thread; usbUp and usbDown set usbMounted and tell the pages.
+    void usbEthMonitorInit();
+    void setHotPlugMsg(rvsdk::HotPlug::DeviceType type, const std::string& devName, rvsdk::DeviceEvent event);
+    void usbUp();
+    void usbDown();
+    rvsdk::HotPlug hotPlug;
+
+signals:
+    // Emitted on worker threads: a disk was mounted on "/media", the disk went (before the
+    // unmount), mounting an inserted disk failed.
+    void sig_usbMount();
+    void sig_usbUnmount();
+    void sig_mountUsbError();
+
 public slots:
     // Stops the status refresh for good (the firmware is about to be installed).
     void cancelUpdateStatus();
     // Labels the tabs again in the current language.
     void initView();
-    // Starts the machine side: the status refresh.
+    // Starts the machine side: the status refresh, the USB disk and the start-up offers.
     void artMachine();
     // Starts Wi-Fi as the configuration says: access point, station or off.
     void startWIFI();
-    // The slicer's upload overlay, and its notices.
+    // The slicer's upload overlay.
     void dialogClose();
     void dialogShow(QString text);
+    void usbMountErrorDialogShow();
+    // The one-button notice, reusing the open one.
     void dialogOneButtonShow(QString title, QString text);
 
 private slots:
@@ -109,9 +130,14 @@ private slots:
     void slot_disconnected();
     // The update manager found and downloaded new firmware.
     void findTheLatestFirmware();
+    // The start-up offers (UI/StartupOffers.cpp).
+    void startScan();
+    void checkBLtouch();
+    void powerOffResumePrint();
 
     void on_showBuild_pressed();
     void on_showBuild_released();
+    void on_showBuild_clicked();
     void on_showControl_pressed();
     void on_showControl_released();
     void on_showControl_clicked();
@@ -132,6 +158,11 @@ private:
     void refreshNetworkState();
     void trackAddress();
     void showUsbIcon();
+    void stopUsbMonitor();
+    void startMachineSide();
+    void startOffers();
+    void resumeInterruptedPrint(const QString& fileName);
+    void dropInterruptedPrint();
     void startNetwork();
     // The monitor's threads read this window and start its services: they end before both.
     void stopNetworkMonitor();
@@ -150,6 +181,7 @@ private:
     QString lastAddress;
     QString endstopText;
     FilamentCounter filament;
+    std::thread usbSearchThread;
     bool networkConnected = false;
     bool internetReachable = false;
     bool connectivityCheckRequested = false;
@@ -157,6 +189,7 @@ private:
     int platformTargetTemp = 0;
     int nozzleTemp = 0;
     int nozzleTargetTemp = 0;
+    std::atomic<unsigned> temperatureRefreshes{0};
 
     // Last, so they go first: their threads read the members above.
     bool firstConnectionDone = false;

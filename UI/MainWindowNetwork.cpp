@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "Config/Config.h"
-#include "Dialog/OneButtonDialog.h"
 #include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "UI/BuildPrint.h"
@@ -190,15 +189,6 @@ void MainWindow::dialogShow(QString text) {
     sendFileDialog = new SendFileDialog(text, nullptr);
     sendFileDialog->show();
     QCoreApplication::processEvents();
-}
-
-void MainWindow::dialogOneButtonShow(QString title, QString text) {
-    if (OneButtonDialog::instOneButtonDialog) {
-        OneButtonDialog::instOneButtonDialog->setLabelText(text);
-    } else {
-        OneButtonDialog::instOneButtonDialog = new OneButtonDialog(title, text, QString());
-    }
-    OneButtonDialog::instOneButtonDialog->show();
 }
 
 void MainWindow::slot_ThreadM23(QString path) {

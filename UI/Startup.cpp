@@ -22,10 +22,11 @@
 #include "UI/Halt.h"
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
-#include "UI/StartupErrors.h"
 #include "UI/StartupWaits.h"
 #include "buzzer/BuzzerPlay.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
+#include "serial/StartupErrors.h"
 #include "tools/Environment.h"
 #include "tools/Log.h"
 #include "tools/LogSite.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr int kLogMaxSize = 1024000;
 constexpr int kLogMaxFiles = 9;
-constexpr int kBufferCheckPin = 131;
 constexpr int kFontPointSize = 14;
 
 QString argument(int argc, char** argv, int index) {
@@ -105,7 +105,7 @@ void initFont(QApplication& app) {
 void initSerialAndMachine() {
     LOG_CRITICAL();
     SerialObject* serial =
-        SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), kBufferCheckPin);
+        SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), board::kBufferRoomLine);
     if (!serial) throw startupErrorText(InitSerialError);
     serial->serialSendTest();
     checkSerialFirmware();

@@ -2,20 +2,21 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
+
+#include "serial/BoardQueries.h"
 
 namespace {
 
 constexpr int kEndstopMinLength = 35;
 constexpr int kEndstopStart = 3;
 constexpr int kEndstopLength = 32;
-constexpr int kEPart = 8;
 
-bool partAsInt(const QStringList& parts, int index, int& out) {
-    if (index >= parts.size()) return false;
-    bool ok = false;
-    const int value = parts.at(index).trimmed().toInt(&ok);
-    if (ok) out = value;
-    return ok;
+// The field in whole degrees into out; out is left as it was when the field is missing or no
+// number.
+void readDegrees(const QStringList& parts, int index, int& out) {
+    if (index >= parts.size()) return;
+    if (const std::optional<int> degrees = wholeDegrees(parts.at(index))) out = *degrees;
 }
 
 }  // namespace
@@ -24,12 +25,11 @@ bool parseTemperatureReply(const QString& reply, Temperatures& out) {
     if (!reply.startsWith('T')) return false;
     static const QRegularExpression separators("[ :/]");
     const QStringList parts = reply.split(separators, Qt::SkipEmptyParts);
-    Temperatures read;
-    if (!partAsInt(parts, 1, read.nozzle) || !partAsInt(parts, 2, read.nozzleTarget) ||
-        !partAsInt(parts, 4, read.platform) || !partAsInt(parts, 5, read.platformTarget))
-        return false;
-    if (read.nozzleTarget < 1) read.nozzleTarget = 0;
-    out = read;
+    readDegrees(parts, 1, out.nozzle);
+    readDegrees(parts, 2, out.nozzleTarget);
+    readDegrees(parts, 4, out.platform);
+    readDegrees(parts, 5, out.platformTarget);
+    if (out.nozzleTarget < 1) out.nozzleTarget = 0;
     return true;
 }
 
@@ -39,11 +39,16 @@ bool endstopTextFromReply(const QString& reply, QString& text) {
     return true;
 }
 
-float ePositionFromReply(const QString& reply) {
+std::optional<float> positionFromReply(const QString& reply, int part) {
     static const QRegularExpression separators("[ :]");
     const QStringList parts = reply.split(separators, Qt::SkipEmptyParts);
-    if (parts.size() <= kEPart) return 0;
+    if (!reply.startsWith("ok") || parts.size() <= part) return std::nullopt;
     bool ok = false;
-    const float e = parts.at(kEPart).trimmed().toFloat(&ok);
-    return ok ? e : 0;
+    const float value = parts.at(part).trimmed().toFloat(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ePositionFromReply(const QString& reply) {
+    return positionFromReply(reply, kEPart);
 }

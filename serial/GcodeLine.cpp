@@ -18,7 +18,7 @@ bool isDigit(char c) {
 }
 
 // Length of the number that starts at text[at], 0 when none does. An exponent is taken only in
-// the lower-case form that %g writes, so "X1E5" stays an X word and an E word.
+// lower case ("1e5", "1.5e+06" as %g writes it), so "X1E5" stays an X word and an E word.
 std::size_t numberLength(std::string_view text, std::size_t at) {
     std::size_t i = at;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -29,10 +29,13 @@ std::size_t numberLength(std::string_view text, std::size_t at) {
         while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return 0;
-    if (i + 2 < text.size() && text[i] == 'e' && (text[i + 1] == '+' || text[i + 1] == '-') &&
-        isDigit(text[i + 2])) {
-        i += 2;
-        while (i < text.size() && isDigit(text[i])) ++i;
+    if (i + 1 < text.size() && text[i] == 'e') {
+        std::size_t exponent = i + 1;
+        if (text[exponent] == '+' || text[exponent] == '-') ++exponent;
+        if (exponent < text.size() && isDigit(text[exponent])) {
+            i = exponent;
+            while (i < text.size() && isDigit(text[i])) ++i;
+        }
     }
     return i - at;
 }
@@ -64,7 +67,9 @@ std::optional<std::string_view> textAfter(std::string_view code, std::string_vie
 std::optional<double> parseNumber(std::string_view text) {
     const std::size_t length = numberLength(text, 0);
     if (length == 0 || length != text.size()) return std::nullopt;
-    return std::strtod(std::string(text).c_str(), nullptr);
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 Line::Line(std::string_view text) : text_(text) {
@@ -74,9 +79,12 @@ Line::Line(std::string_view text) : text_(text) {
         const std::size_t length = numberLength(text, i + 1);
         if (length == 0) continue;
         const std::string number(text.substr(i + 1, length));
-        words_.push_back({letter, i + 1, i + 1 + length, std::strtod(number.c_str(), nullptr)});
-        if (command_ < 0 && letter != 'N') command_ = static_cast<int>(words_.size()) - 1;
+        const double value = std::strtod(number.c_str(), nullptr);
         i += length;
+        // "E1e309" is no value to follow or rewrite: the line goes out as written.
+        if (!std::isfinite(value)) continue;
+        words_.push_back({letter, i + 1 - length, i + 1, value});
+        if (command_ < 0 && letter != 'N') command_ = static_cast<int>(words_.size()) - 1;
     }
 }
 

@@ -25,7 +25,7 @@ std::string_view commandOf(std::string_view line, bool* hadComment = nullptr);
 // once); nothing when key does not occur. "G1 X10 F1200" gives "1200" for "F".
 std::optional<std::string_view> textAfter(std::string_view code, std::string_view key);
 
-// A decimal number as written in G-code ("10", "-3.5", ".5", "1.5e+06"), or nothing.
+// A finite decimal number as written in G-code ("10", "-3.5", ".5", "1.5e+06"), or nothing.
 std::optional<double> parseNumber(std::string_view text);
 
 struct Word {
@@ -35,6 +35,7 @@ struct Word {
     double value;
 };
 
+// A command's words; a word whose number overflows a double ("E1e309") is not one of them.
 class Line {
 public:
     explicit Line(std::string_view text);

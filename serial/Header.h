@@ -1,8 +1,10 @@
 #pragma once
 // The 60-byte header at the start of a ".gx" print file (little-endian). Only the fields below are
 // interpreted; the thumbnail images and the G-code text lie at the offsets it gives.
+#include <QString>
 #include <cstdint>
 #include <istream>
+#include <string_view>
 
 struct Header {
     static constexpr int kSize = 60;
@@ -15,6 +17,12 @@ struct Header {
     std::uint16_t layerHeight = 0;   // micrometres
     std::uint16_t speed = 0;         // print speed, mm/s
 };
+
+// Whether a print file is a ".gx" file with this header: the text after the last "." of its
+// name, trimmed, is "gx" in any letter case (FAT disks give "PART.GX"). The engine, the
+// print-file check and the file browser all ask this.
+bool isGxFileName(std::string_view path);
+bool isGxFileName(const QString& path);
 
 // Decodes the header from its 60 bytes.
 Header decodeHeader(const unsigned char (&bytes)[Header::kSize]);

@@ -1,5 +1,9 @@
 #include "serial/MoveRewriter.h"
 
+#include <cmath>
+
+#include "serial/Serial.h"
+
 using gcode::Edit;
 using gcode::formatNumber;
 using gcode::Line;
@@ -14,6 +18,12 @@ double narrowed(double value) {
 
 double offsetZ(double z, int zOffset) {
     return narrowed(narrowed(zOffset / 100.0) + z);
+}
+
+// An adjusted value that single precision cannot hold ("F1e38" at speed 999) is not written: the
+// word goes out as the file has it.
+bool writable(double value) {
+    return std::isfinite(value);
 }
 
 void replaceIfChanged(Edit& edit, const Word& word, double value) {
@@ -71,13 +81,16 @@ void MoveRewriter::process(const Line& line, const PrintingAdjust& adjust, Edit&
 void MoveRewriter::feed(const Word& f, int speed, Edit& edit) {
     lastF_ = f.value;
     if (speed == 100) return;
-    lastF_ = narrowed(f.value * speed / 100.0);
+    const double scaled = narrowed(f.value * speed / 100.0);
+    if (!writable(scaled)) return;
+    lastF_ = scaled;
     replaceIfChanged(edit, f, lastF_);
 }
 
 void MoveRewriter::extrude(const Word& e, int flow, Edit& edit) {
     if (relativeE_) {
-        const double out = flow == 100 ? e.value : narrowed(e.value * flow / 100.0);
+        double out = flow == 100 ? e.value : narrowed(e.value * flow / 100.0);
+        if (!writable(out)) out = e.value;
         replaceIfChanged(edit, e, out);
         fileE_ += e.value;
         boardE_ += out;
@@ -89,8 +102,13 @@ void MoveRewriter::extrude(const Word& e, int flow, Edit& edit) {
         return;
     }
     // The board extrudes the file's step, scaled by the flow of this move.
-    boardE_ += (e.value - fileE_) * flow / 100.0;
+    const double boardE = boardE_ + (e.value - fileE_) * flow / 100.0;
     fileE_ = e.value;
+    if (!writable(narrowed(boardE))) {
+        alignExtruder();
+        return;
+    }
+    boardE_ = boardE;
     eDiverged_ = true;
     replaceIfChanged(edit, e, narrowed(boardE_));
 }
@@ -105,8 +123,9 @@ void MoveRewriter::declare(const Line& line, int flow, Edit& edit) {
     const Word* e = line.find('E');
     if (!e) return;
     fileE_ = e->value;
-    eDiverged_ = flow != 100;
-    boardE_ = eDiverged_ ? narrowed(e->value * flow / 100.0) : e->value;
+    const double scaled = narrowed(e->value * flow / 100.0);
+    eDiverged_ = flow != 100 && writable(scaled);
+    boardE_ = eDiverged_ ? scaled : e->value;
     replaceIfChanged(edit, *e, boardE_);
 }
 
@@ -123,7 +142,7 @@ void MoveRewriter::move(const Line& line, int zOffset, Edit& edit) {
         if (relativeMoves_) {
             fileZ_.add(z->value);
             boardZ_.add(z->value);
-        } else if (zOffset == 0) {
+        } else if (zOffset == 0 || !writable(offsetZ(z->value, zOffset))) {
             fileZ_.set(line.valueText(*z), z->value);
             boardZ_ = fileZ_;
         } else {
@@ -133,12 +152,12 @@ void MoveRewriter::move(const Line& line, int zOffset, Edit& edit) {
         }
         return;
     }
-    // A changed offset reaches the board at once, on the next move that leaves room for it; a
-    // move before the file's first absolute Z keeps its height.
+    // A changed offset reaches the board at once, on the next move; a move before the file's
+    // first absolute Z keeps its height.
     if (!line.isG(1) || relativeMoves_ || zOffset == 0 || !fileZ_.known) return;
     const double z = offsetZ(fileZ_.value, zOffset);
     const std::string tail = " Z" + formatNumber(z);
-    if (edit.size() + tail.size() > gcode::kMaxCommandLength) return;
+    if (!writable(z) || edit.size() + tail.size() > Serial::MAX_COMMAND_SIZE) return;
     edit.append(tail);
     boardZ_.set(z);
 }

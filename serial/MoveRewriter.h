@@ -29,6 +29,8 @@ public:
 
     // Rewrites one command (without comment, at most kMaxCommandLength characters) for the
     // adjustments and follows it. A command that no adjustment touches comes back byte for byte.
+    // The result may be longer than the file's limit of kMaxCommandLength; a value
+    // that single precision cannot hold is left as written.
     std::string rewrite(std::string_view command, const PrintingAdjust& adjust);
     // Follows a command that the board does not get (the lines a power-off resume skips).
     void follow(std::string_view command);

@@ -3,39 +3,27 @@
 #include <QDebug>
 #include <mutex>
 
+#include "serial/BoardCommands.h"
 #include "serial/GcodeLine.h"
+#include "serial/PrintEngine.h"
 #include "serial/ResumeLine.h"
-#include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 
-namespace {
+using board::number;
+using text::contains;
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-QString number(double value) {
-    return QString::fromStdString(gcode::formatNumber(value));
-}
-
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<int>(view.size()));
-}
-
-}  // namespace
-
-void SerialObject::setPoweroffResumePrint(int line) {
+void PrintEngine::setPoweroffResumePrint(int line) {
     LOG_CRITICAL() << "resumeSaveLine: " << line;
     m_resumeSaveLine = line;
     m_powerOffResume = true;
 }
 
-void SerialObject::setPoweroffCancelPrint() {
+void PrintEngine::setPoweroffCancelPrint() {
     m_powerOffResume = false;
     m_resumeSaveLine = 0;
 }
 
-SerialObject::Skip SerialObject::skipForResume(std::string_view command) {
+PrintEngine::Skip PrintEngine::skipForResume(std::string_view command, bool tooLong) {
     // The line where streaming goes on is followed by the pipeline itself, after the replay:
     // the replay puts the head where that line starts.
     if (resume::isResumePoint(command, m_row, m_resumeSaveLine)) {
@@ -48,20 +36,21 @@ SerialObject::Skip SerialObject::skipForResume(std::string_view command) {
                 return Skip::Failed;
         }
     }
+    // Only what the reader kept of a longer line is known: nothing to follow.
+    if (tooLong) return Skip::Skipped;
     if (command.size() <= gcode::kMaxCommandLength) m_moves.follow(command);
     QString code;
-    if (contains(command, "M106")) code = text(command);
+    if (contains(command, "M106")) code = text::of(command);
     if (contains(command, "M104") && contains(command, "T0")) {
         if (nozzleTempAdjusted) {
-            code = "M104 S" + QString::number(adjustedNozzleTemp) + " T0";
-        } else if (const std::optional<std::string_view> s = gcode::textAfter(command, "S")) {
-            const QString target = text(*s);
+            code = board::nozzleTargetCode(adjustedNozzleTemp);
+        } else if (const std::optional<board::Target> target = board::nozzleTargetOf(command)) {
             {
                 std::lock_guard<std::mutex> lock(m_textMutex);
-                m_printingTemp = target;
+                m_printingTemp = target->text;
             }
-            c_printNeedTemp = target.toDouble();
-            code = "M104 S" + target + " T0";
+            c_printNeedTemp = target->text.toDouble();
+            code = board::nozzleTargetCode(target->text);
         }
     }
     if (code.isEmpty()) return Skip::Skipped;
@@ -76,7 +65,7 @@ SerialObject::Skip SerialObject::skipForResume(std::string_view command) {
     return Skip::Failed;
 }
 
-SerialObject::Outcome SerialObject::replayResumePoint() {
+PrintEngine::Outcome PrintEngine::replayResumePoint() {
     m_powerOffResume = false;
     m_resumeSaveLine = 0;
     const QString feed = " F" + number(m_moves.lastF());

@@ -1,27 +1,28 @@
 // The print engine: one job streams a file to the board, line by line, under flow control.
+#include "serial/PrintEngine.h"
+
 #include <QDebug>
 #include <mutex>
 
 #include "Config/Config.h"
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "Files/printdetail_config.h"
+#include "serial/BoardCommands.h"
 #include "serial/GcodeLine.h"
+#include "serial/Header.h"
 #include "serial/PrintFile.h"
 #include "serial/ResumeLine.h"
 #include "serial/Serial.h"
-#include "serial/SerialObject.h"
 #include "tools/LogSite.h"
+
+using text::contains;
 
 namespace {
 
 constexpr auto kHeatUpPoll = std::chrono::milliseconds(100);
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-QString quoted(std::string_view text) {
-    return '"' + QString::fromUtf8(text.data(), static_cast<int>(text.size())) + '"';
+QString quoted(std::string_view view) {
+    return '"' + text::of(view) + '"';
 }
 
 // A command for the board: it begins with "M" or "G", or its second field does ("N15 G1 X10").
@@ -37,7 +38,17 @@ bool isBoardCommand(std::string_view code) {
 
 }  // namespace
 
-int SerialObject::serialPrint(QString path) {
+PrintEngine::PrintEngine(BoardLink& link, Stores stores) : m_link(link), m_queries(link), m_stores(stores) {}
+
+Config& PrintEngine::config() {
+    return m_stores.config ? *m_stores.config : *getConfigFile()->configFile();
+}
+
+FILESNAMESPACE::CResumePrintConfigSaveFile& PrintEngine::records() {
+    return m_stores.records ? *m_stores.records : *FILESNAMESPACE::ResumePrintConfigSaveFile();
+}
+
+int PrintEngine::serialPrint(const QString& path) {
     m_printingPause = false;
     m_printingQuit = false;
     LOG_DEBUG() << "call serialPrint: " << '"' + path + '"';
@@ -49,26 +60,24 @@ int SerialObject::serialPrint(QString path) {
     return result < 0 ? -1 : 0;
 }
 
-void SerialObject::endJob(int result) {
+void PrintEngine::endJob(int result) {
     resetPrintingAdjust();
     m_printingPause = false;
     m_printingQuit = false;
-    if (Serial* serial = m_serial.load()) serial->controlInit();
     m_powerOffResume = false;
     m_resumeSaveLine = 0;
-    auto* records = FILESNAMESPACE::ResumePrintConfigSaveFile();
     // A job that failed may still be resumed: its records stay.
     if (result >= 0) {
-        getConfigFile()->configFile()->setPowerOffResumePrintFileName("");
-        records->setResumePrintNumber(0);
-        records->setResumeBuildTime(0);
+        config().setPowerOffResumePrintFileName("");
+        records().setResumePrintNumber(0);
+        records().setResumeBuildTime(0);
         printdetail_clear_config();
     }
-    records->flush();
+    records().flush();
 }
 
 // Nothing of the previous job may reach this one.
-void SerialObject::startCleanJob() {
+void PrintEngine::startCleanJob() {
     m_moves.reset();
     m_row = 0;
     m_printPercent = 0;
@@ -85,9 +94,9 @@ void SerialObject::startCleanJob() {
     m_platformTempCodePending = false;
 }
 
-int SerialObject::printFile(const std::string& path) {
+int PrintEngine::printFile(const std::string& path) {
     LOG_CRITICAL() << "File Printing start.";
-    m_resumeOn = getConfigFile()->configFile()->getPowerOffResumePrintStatus();
+    m_resumeOn = config().getPowerOffResumePrintStatus();
     startCleanJob();
     PrintFile file;
     if (!file.open(path)) {
@@ -95,18 +104,19 @@ int SerialObject::printFile(const std::string& path) {
         return failExit("the print file cannot be read");
     }
     LOG_DEBUG() << "File lines: " << file.total();
-    if (PrintFile::isGx(path)) LOG_DEBUG() << "Whole rows: " << file.total();
+    if (isGxFileName(path)) LOG_DEBUG() << "Whole rows: " << file.total();
     return streamJob(file);
 }
 
-int SerialObject::streamJob(PrintFile& file) {
+int PrintEngine::streamJob(PrintFile& file) {
     m_progress = PrintProgress(file.total());
     const Outcome heated = heatUp();
     if (heated == Outcome::Quit) return quitExit();
     if (heated == Outcome::Failed) return failExit("the board stayed out of reach");
     std::string line;
     for (;;) {
-        const PrintFile::Next next = file.next(line);
+        bool tooLong = false;
+        const PrintFile::Next next = file.next(line, &tooLong);
         if (next == PrintFile::Next::Failed) {
             LOG_WARNING() << "read error:" << QString::fromStdString(file.error());
             return failExit("the print file cannot be read");
@@ -114,9 +124,9 @@ int SerialObject::streamJob(PrintFile& file) {
         if (next == PrintFile::Next::End) break;
         bool hadComment = false;
         const std::string_view command = gcode::commandOf(line, &hadComment);
-        if (hadComment && command.empty()) continue;
+        if (hadComment && command.empty() && !tooLong) continue;
         ++m_row;
-        const Outcome outcome = streamLine(command);
+        const Outcome outcome = streamLine(command, tooLong);
         if (outcome == Outcome::Quit) return quitExit();
         if (outcome == Outcome::Failed) return failExit("the board stayed out of reach");
     }
@@ -129,31 +139,37 @@ int SerialObject::streamJob(PrintFile& file) {
     return 1;
 }
 
-SerialObject::Outcome SerialObject::heatUp() {
-    const Outcome sent = preHeat();
-    if (sent != Outcome::Done) return sent;
+PrintEngine::Outcome PrintEngine::waitForHeat(std::chrono::milliseconds period,
+                                              const std::function<bool()>& reached) {
     for (;;) {
-        hostHeartCheckTemperature();
+        m_queries.hostHeartCheckTemperature();
         if (m_printingQuit) return Outcome::Quit;
-        if (m_nozzleCurrentTemp >= c_printNeedTemp - 2) {
-            {
-                std::lock_guard<std::mutex> lock(m_textMutex);
-                m_nozzleTempCodePending = false;
-                m_platformTempCodePending = false;
-            }
-            m_streaming = true;
-            emit printStart();
-            return Outcome::Done;
-        }
-        if (sleepUnlessQuit(kHeatUpPoll)) return Outcome::Quit;
+        if (reached()) return Outcome::Done;
+        if (sleepUnlessQuit(period)) return Outcome::Quit;
     }
 }
 
-void SerialObject::slo_printingPreHeating() {
+PrintEngine::Outcome PrintEngine::heatUp() {
+    Outcome outcome = preHeat();
+    if (outcome == Outcome::Done)
+        outcome =
+            waitForHeat(kHeatUpPoll, [this] { return m_queries.nozzleCurrentTemp() >= c_printNeedTemp - 2; });
+    if (outcome != Outcome::Done) return outcome;
+    {
+        std::lock_guard<std::mutex> lock(m_textMutex);
+        m_nozzleTempCodePending = false;
+        m_platformTempCodePending = false;
+    }
+    m_streaming = true;
+    emit printStart();
+    return Outcome::Done;
+}
+
+void PrintEngine::slo_printingPreHeating() {
     preHeat();
 }
 
-SerialObject::Outcome SerialObject::preHeat() {
+PrintEngine::Outcome PrintEngine::preHeat() {
     QString printingTemp, platformTemp;
     {
         std::lock_guard<std::mutex> lock(m_textMutex);
@@ -162,17 +178,16 @@ SerialObject::Outcome SerialObject::preHeat() {
     }
     const double need = c_printNeedTemp;
     LOG_DEBUG() << "M104 S" + printingTemp << " temp: " << need;
-    const QString nozzle = printingTemp.toDouble() < need
-                               ? "M104 S" + QString::fromStdString(gcode::formatNumber(need)) + " T0"
-                               : "M104 S" + printingTemp + " T0";
+    const QString nozzle =
+        board::nozzleTargetCode(printingTemp.toDouble() < need ? board::number(need) : printingTemp);
     const Outcome sent = deliver(nozzle, nullptr, true);
     if (sent != Outcome::Done) return sent;
-    return deliver("M140 S" + platformTemp, nullptr, true);
+    return deliver(board::bedTargetCode(platformTemp), nullptr, true);
 }
 
-SerialObject::Outcome SerialObject::streamLine(std::string_view command) {
+PrintEngine::Outcome PrintEngine::streamLine(std::string_view command, bool tooLong) {
     if (m_resumeOn && m_powerOffResume) {
-        switch (skipForResume(command)) {
+        switch (skipForResume(command, tooLong)) {
             case Skip::Skipped:
                 return Outcome::Done;
             case Skip::Quit:
@@ -186,6 +201,9 @@ SerialObject::Outcome SerialObject::streamLine(std::string_view command) {
     const std::optional<float> report = m_progress.advance(m_row);
     m_printPercent = m_progress.percent();
     if (report) emit sendPrintPersent(*report);
+    // A line longer than the reader keeps is counted and passes the checkpoints, like any line
+    // too long to send.
+    if (tooLong) return checkpoints();
 
     // Commands the printer handles itself.
     if (contains(command, "M7") || contains(command, "G161") || contains(command, "G162"))
@@ -199,37 +217,49 @@ SerialObject::Outcome SerialObject::streamLine(std::string_view command) {
     }
     if (contains(command, "M140")) return Outcome::Done;
 
-    std::string code(command);
-    if (command.size() <= gcode::kMaxCommandLength) {
-        PrintingAdjust adjust;
-        getPrintingAdjust(adjust);
-        code = m_moves.rewrite(command, adjust);
-        if (code.size() > gcode::kMaxCommandLength)
-            LOG_WARNING() << "rewritten past the length the board takes:" << quoted(code);
-    }
-    Outcome outcome = sendLine(code);
+    const std::optional<std::string> code = adjusted(command);
+    Outcome outcome = code ? sendLine(*code) : Outcome::Done;
     if (outcome == Outcome::Done) outcome = sendPendingTemperatures();
     if (outcome == Outcome::Done) outcome = checkpoints();
     return outcome;
 }
 
-SerialObject::Outcome SerialObject::followNozzleTarget(std::string_view command) {
+// The line as it goes out; nothing for a file line longer than the board is sent. A file line
+// within the limit is sent adjusted even when the adjustment lengthens it (a frame carries 253
+// characters); only when a frame could not carry it does the line go out as read, and the
+// rewriter then follows what was sent.
+std::optional<std::string> PrintEngine::adjusted(std::string_view command) {
+    if (command.size() > gcode::kMaxCommandLength) return std::nullopt;
+    PrintingAdjust adjust;
+    getPrintingAdjust(adjust);
+    const MoveRewriter before = m_moves;
+    std::string code = m_moves.rewrite(command, adjust);
+    if (Serial::fitsFrame(code)) return code;
+    LOG_WARNING() << "rewritten past what a frame carries; sent as read:" << quoted(command);
+    m_moves = before;
+    m_moves.follow(command);
+    return std::string(command);
+}
+
+PrintEngine::Outcome PrintEngine::followNozzleTarget(std::string_view command) {
     if (m_nozzleTempChanged) return Outcome::Done;
-    const gcode::Line line(command);
-    const gcode::Word* s = line.find('S');
-    const int target = s ? static_cast<int>(s->value) : 0;
-    const QString text = QString::number(target);
+    const std::optional<board::Target> target = board::nozzleTargetOf(command);
+    if (!target) {
+        LOG_WARNING() << "no nozzle target to follow in" << quoted(command);
+        return Outcome::Done;
+    }
+    const QString text = QString::number(target->degrees);
     {
         std::lock_guard<std::mutex> lock(m_textMutex);
         m_printingTemp = text;
     }
-    c_printNeedTemp = target;
-    LOG_DEBUG() << quoted(command) << "m_printingTemp" << text << "c_printNeedTemp" << target;
-    return deliver("M104 S" + text + " T0", nullptr, true);
+    c_printNeedTemp = target->degrees;
+    LOG_DEBUG() << quoted(command) << "m_printingTemp" << text << "c_printNeedTemp" << target->degrees;
+    return deliver(board::nozzleTargetCode(text), nullptr, true);
 }
 
-SerialObject::Outcome SerialObject::sendLine(const std::string& code) {
-    if (code.empty() || code.size() > gcode::kMaxCommandLength) return Outcome::Done;
+PrintEngine::Outcome PrintEngine::sendLine(const std::string& code) {
+    if (code.empty()) return Outcome::Done;
     QString reply;
     if (isBoardCommand(code)) {
         const Outcome sent = deliver(QString::fromStdString(code), &reply, true);
@@ -237,11 +267,11 @@ SerialObject::Outcome SerialObject::sendLine(const std::string& code) {
     }
     if (m_resumeOn)
         if (const std::optional<int> line = resume::lineToRecord(reply.toStdString(), m_row))
-            FILESNAMESPACE::ResumePrintConfigSaveFile()->setResumePrintNumber(*line);
+            records().setResumePrintNumber(*line);
     return Outcome::Done;
 }
 
-SerialObject::Outcome SerialObject::sendPendingTemperatures() {
+PrintEngine::Outcome PrintEngine::sendPendingTemperatures() {
     QString nozzle, platform;
     {
         std::lock_guard<std::mutex> lock(m_textMutex);
@@ -258,14 +288,14 @@ SerialObject::Outcome SerialObject::sendPendingTemperatures() {
     return Outcome::Done;
 }
 
-SerialObject::Outcome SerialObject::waitAfterM25() {
+PrintEngine::Outcome PrintEngine::waitAfterM25() {
     emit readM25();
     while (!m_printingPause && !m_printingQuit) sleepUnlessQuit(std::chrono::seconds(1));
     LOG_DEBUG() << "run pause function";
     return checkpoints();
 }
 
-SerialObject::Outcome SerialObject::checkpoints() {
+PrintEngine::Outcome PrintEngine::checkpoints() {
     if (m_printingPause) {
         const Outcome paused = pauseSequence();
         if (paused == Outcome::Failed) return paused;
@@ -278,7 +308,7 @@ SerialObject::Outcome SerialObject::checkpoints() {
     return Outcome::Done;
 }
 
-int SerialObject::quitExit() {
+int PrintEngine::quitExit() {
     m_streaming = false;
     if (deliver("M107") != Outcome::Done) LOG_WARNING() << "the fan-off command did not reach the board";
     LOG_DEBUG() << "File printQuit.";
@@ -288,7 +318,7 @@ int SerialObject::quitExit() {
     return 0;
 }
 
-int SerialObject::failExit(const char* why) {
+int PrintEngine::failExit(const char* why) {
     m_streaming = false;
     m_resting = false;
     LOG_CRITICAL() << "the job stops unfinished:" << why;
@@ -296,14 +326,14 @@ int SerialObject::failExit(const char* why) {
     return -1;
 }
 
-QString SerialObject::pickXYZEF_fromCode(QString code, QString key) {
+QString PrintEngine::pickXYZEF_fromCode(const QString& code, const QString& key) {
     const std::string text = code.toStdString();
     const std::optional<std::string_view> value = gcode::textAfter(text, key.toStdString());
     if (!value) return QString();
     return QString::fromStdString(std::string(*value));
 }
 
-void SerialObject::slo_printCtlInit() {
+void PrintEngine::slo_printCtlInit() {
     m_printPercent = 0;
     m_printingPause = false;
     m_printingQuit = false;
@@ -312,20 +342,20 @@ void SerialObject::slo_printCtlInit() {
     wake();
 }
 
-void SerialObject::slo_printingQuit() {
+void PrintEngine::slo_printingQuit() {
     LOG_CRITICAL() << "printingQuit";
     m_printingQuit = true;
     wake();
 }
 
-bool SerialObject::sleepUnlessQuit(std::chrono::milliseconds timeout) {
+bool PrintEngine::sleepUnlessQuit(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     const unsigned seen = m_wakeCount;
     m_wakeUp.wait_for(lock, timeout, [&] { return m_wakeCount != seen || m_printingQuit; });
     return m_printingQuit;
 }
 
-void SerialObject::wake() {
+void PrintEngine::wake() {
     {
         std::lock_guard<std::mutex> lock(m_wakeMutex);
         ++m_wakeCount;

@@ -27,11 +27,6 @@ PrintFile::~PrintFile() {
     close();
 }
 
-bool PrintFile::isGx(const std::string& path) {
-    const QString name = QString::fromStdString(path).section('/', -1);
-    return name.contains('.') && name.section('.', -1).trimmed() == "gx";
-}
-
 bool PrintFile::fail(const std::string& what) {
     error_ = what;
     close();
@@ -42,7 +37,7 @@ bool PrintFile::open(const std::string& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return fail(std::strerror(errno));
-    if (isGx(path)) {
+    if (isGxFileName(path)) {
         unsigned char bytes[Header::kSize];
         const ssize_t got = ::pread(fd_, bytes, sizeof bytes, 0);
         if (got < 0) return fail(std::strerror(errno));
@@ -87,7 +82,6 @@ bool PrintFile::fill() {
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
     const ssize_t got = readSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got < 0) {
         error_ = std::strerror(errno);
@@ -98,13 +92,16 @@ bool PrintFile::fill() {
     return true;
 }
 
-PrintFile::Next PrintFile::next(std::string& line) {
+PrintFile::Next PrintFile::next(std::string& line, bool* tooLong) {
+    if (tooLong) *tooLong = false;
     if (fd_ < 0) return Next::Failed;
     std::size_t searched = begin_;
     for (;;) {
         const char* from = buffer_.data() + searched;
-        if (const void* found = std::memchr(from, '\n', end_ - searched)) {
-            const std::size_t lineEnd = static_cast<const char*>(found) - buffer_.data();
+        const void* found = std::memchr(from, '\n', end_ - searched);
+        const std::size_t lineEnd = found ? static_cast<const char*>(found) - buffer_.data() : end_;
+        if (lineEnd - begin_ > kMaxLineBytes) break;
+        if (found) {
             line.assign(buffer_.data() + begin_, lineEnd - begin_);
             begin_ = lineEnd + 1;
             return Next::Line;
@@ -117,6 +114,33 @@ PrintFile::Next PrintFile::next(std::string& line) {
         }
         searched = end_ - begin_;
         if (!fill()) return Next::Failed;
+    }
+    // A line longer than what is kept: its beginning, and the rest dropped unread into memory.
+    line.assign(buffer_.data() + begin_, kMaxLineBytes);
+    begin_ += kMaxLineBytes;
+    const bool commented = line.find(';') != std::string::npos;
+    bool commentFollows = false;
+    const bool commandGoesOn = skipRestOfLine(commentFollows);
+    if (!error_.empty()) return Next::Failed;
+    if (!commented && commentFollows) line += ';';
+    if (tooLong) *tooLong = !commented && commandGoesOn;
+    return Next::Line;
+}
+
+bool PrintFile::skipRestOfLine(bool& commentFollows) {
+    bool commandGoesOn = false;
+    for (;;) {
+        for (; begin_ < end_; ++begin_) {
+            const char c = buffer_[begin_];
+            if (c == '\n') {
+                ++begin_;
+                return commandGoesOn;
+            }
+            if (c == ';') commentFollows = true;
+            if (!commentFollows && c != ' ' && c != '\t' && c != '\r') commandGoesOn = true;
+        }
+        if (eof_) return commandGoesOn;
+        if (!fill()) return commandGoesOn;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A print file opened for streaming: plain G-code from its start, or a ".gx" file from the
 // G-code offset of its header. Its lines are counted once and then read one by one; the file is
-// never held in memory.
+// never held in memory, and neither is a line longer than kMaxLineBytes.
 #include <sys/types.h>
 
 #include <string>
@@ -14,8 +14,8 @@ public:
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
 
-    // A ".gx" job: the text after the last "." of the file name, trimmed, is "gx".
-    static bool isGx(const std::string& path);
+    // What is kept of a line; far more than any command the board is sent.
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     // Opens the file, counts its lines and stands at the first; false with error() set when the
     // file cannot be opened or read, or a ".gx" header is missing or points past the end.
@@ -25,14 +25,18 @@ public:
     int total() const { return total_; }
 
     enum class Next { Line, End, Failed };
-    // The next line without its line end.
-    Next next(std::string& line);
+    // The next line without its line end. Of a longer line only its first kMaxLineBytes are kept,
+    // with ";" behind them when a comment follows in the rest; tooLong then tells whether its
+    // command (the text before the comment) runs past what was kept.
+    Next next(std::string& line, bool* tooLong = nullptr);
     void close();
 
 private:
     bool fail(const std::string& what);
     bool fill();
     bool countLines();
+    // Drops the rest of a cut line up to its line end; whether a command went on in it.
+    bool skipRestOfLine(bool& commentFollows);
 
     int fd_ = -1;
     off_t start_ = 0;

@@ -1,46 +1,50 @@
 // The pause sequence at the engine's pause checkpoint, and the resume that ends it.
 #include <QDebug>
+#include <cmath>
 #include <mutex>
 
 #include "Files/ResumePrintConfigSaveFile.h"
+#include "serial/BoardCommands.h"
 #include "serial/GcodeLine.h"
-#include "serial/SerialObject.h"
+#include "serial/PrintEngine.h"
 #include "tools/LogSite.h"
 
 namespace {
 
-using gcode::formatNumber;
+using board::number;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPausePoll = std::chrono::seconds(1);
 
-QString number(double value) {
-    return QString::fromStdString(formatNumber(value));
-}
-
-// A field of the "M114" reply: after its label up to the next blank or the end.
+// A field of the "M114" reply: after its label up to the next blank or the end; empty, as a
+// missing field, when it is no number single precision holds ("Z:inf", "Z:1e39"), so that such a
+// value never reaches a saved move.
 QString positionField(const QString& reply, const char* label) {
     const std::string text = reply.toStdString();
     const std::optional<std::string_view> value = gcode::textAfter(text, label);
-    return value ? QString::fromStdString(std::string(*value)).trimmed() : QString();
+    if (!value) return QString();
+    const QString field = QString::fromStdString(std::string(*value)).trimmed();
+    bool ok = false;
+    const float number = field.toFloat(&ok);
+    return ok && std::isfinite(number) ? field : QString();
 }
 
 }  // namespace
 
-void SerialObject::slo_printingPause() {
+void PrintEngine::slo_printingPause() {
     m_printingPause = true;
     wake();
 }
 
-void SerialObject::slo_printingContinue() {
+void PrintEngine::slo_printingContinue() {
     m_printingPause = false;
     wake();
 }
 
-SerialObject::Outcome SerialObject::pauseSequence() {
+PrintEngine::Outcome PrintEngine::pauseSequence() {
     LOG_DEBUG() << " m_printingPause ";
     m_resting = true;
-    FILESNAMESPACE::ResumePrintConfigSaveFile()->flush();
+    records().flush();
     Outcome outcome = parkForPause();
     if (outcome == Outcome::Done) {
         emit printPause();
@@ -54,11 +58,11 @@ SerialObject::Outcome SerialObject::pauseSequence() {
 // Saves where the job stands, retracts, lifts, waits for the motion to end and switches the
 // heaters off. The position saved is where the moves sent so far end; the board's own report is
 // taken only for an axis the job has not placed, since moves may still be queued when it answers.
-SerialObject::Outcome SerialObject::parkForPause() {
-    const QString position = serialCheckCode("M114");
+PrintEngine::Outcome PrintEngine::parkForPause() {
+    const QString position = m_link.sendImmediate("M114").reply;
     const QString xText = positionField(position, "X:");
     const QString yText = positionField(position, "Y:");
-    const double reportedZ = static_cast<float>(positionField(position, "Z:").toDouble());
+    const float reportedZ = positionField(position, "Z:").toFloat();
     const int a = position.lastIndexOf('A');
     if (a >= 0) LOG_DEBUG() << "E pause at: " << position.mid(a + 2).trimmed();
 
@@ -75,9 +79,11 @@ SerialObject::Outcome SerialObject::parkForPause() {
 
     // The pause moves are absolute; a job in relative mode gets its modes back after the resume.
     m_madeAbsolute = m_moves.relativeMoves() || m_moves.relativeExtrusion();
+    const float lift = static_cast<float>(z) + 3.0f;
+    if (!std::isfinite(lift)) LOG_WARNING() << "no lift from" << number(z);
     for (const QString& code :
          {m_madeAbsolute ? QString("G90") : QString(), "G1 E" + number(e - 3) + " F2000",
-          "G1 Z" + number(static_cast<float>(static_cast<float>(z) + 3.0f))}) {
+          std::isfinite(lift) ? "G1 Z" + number(lift) : QString()}) {
         if (code.isEmpty()) continue;
         const Outcome sent = deliver(code, nullptr, true);
         if (sent != Outcome::Done) return sent;
@@ -86,14 +92,14 @@ SerialObject::Outcome SerialObject::parkForPause() {
     LOG_DEBUG() << "printing pause";
     const Outcome waited = waitForMotionEnd();
     if (waited != Outcome::Done) return waited;
-    for (const char* code : {"M104 S0 T0", "M140 S0"})
+    for (const QString& code : {board::nozzleTargetCode(0), board::bedTargetCode(0)})
         if (deliver(code) != Outcome::Done) return Outcome::Failed;
     return Outcome::Done;
 }
 
-SerialObject::Outcome SerialObject::waitForMotionEnd() {
+PrintEngine::Outcome PrintEngine::waitForMotionEnd() {
     const auto limit = Clock::now() + std::chrono::milliseconds(m_motionWaitMs.load());
-    while (isMoving()) {
+    while (m_queries.isMoving()) {
         if (sleepUnlessQuit(kPausePoll)) return Outcome::Quit;
         if (Clock::now() >= limit) {
             LOG_WARNING() << "the board still reports motion; going on";
@@ -103,15 +109,10 @@ SerialObject::Outcome SerialObject::waitForMotionEnd() {
     return Outcome::Done;
 }
 
-SerialObject::Outcome SerialObject::reheatAfterPause() {
-    const Outcome heating = preHeat();
+PrintEngine::Outcome PrintEngine::reheatAfterPause() {
+    Outcome heating = preHeat();
+    if (heating == Outcome::Done) heating = waitForHeat(kPausePoll, [this] { return nozzleAndBedReached(); });
     if (heating != Outcome::Done) return heating;
-    for (;;) {
-        hostHeartCheckTemperature();
-        if (m_printingQuit) return Outcome::Quit;
-        if (nozzleAndBedReached()) break;
-        if (sleepUnlessQuit(kPausePoll)) return Outcome::Quit;
-    }
     LOG_DEBUG() << "Print Resume";
     Outcome outcome = replaySavedPosition();
     if (outcome == Outcome::Done) outcome = restoreModes();
@@ -121,7 +122,7 @@ SerialObject::Outcome SerialObject::reheatAfterPause() {
     return Outcome::Done;
 }
 
-bool SerialObject::nozzleAndBedReached() {
+bool PrintEngine::nozzleAndBedReached() {
     QString printingTemp, platformTemp;
     {
         std::lock_guard<std::mutex> lock(m_textMutex);
@@ -130,19 +131,19 @@ bool SerialObject::nozzleAndBedReached() {
     }
     const double fileTarget = printingTemp.toDouble();
     const double need = c_printNeedTemp;
-    const int nozzle = m_nozzleCurrentTemp;
+    const int nozzle = m_queries.nozzleCurrentTemp();
     const bool nozzleReached =
         fileTarget > need ? nozzle >= static_cast<int>(fileTarget) - 2 : nozzle >= need - 2;
     const int bedTarget = platformTemp.trimmed().toInt();
-    const bool bedReached = bedTarget < 1 || m_platformCurrentTemp >= bedTarget - 2;
+    const bool bedReached = bedTarget < 1 || m_queries.platformCurrentTemp() >= bedTarget - 2;
     return nozzleReached && bedReached;
 }
 
-void SerialObject::slo_setXYZAFromPause() {
+void PrintEngine::slo_setXYZAFromPause() {
     replaySavedPosition();
 }
 
-SerialObject::Outcome SerialObject::replaySavedPosition() {
+PrintEngine::Outcome PrintEngine::replaySavedPosition() {
     const struct {
         const char* log;
         const QString& code;
@@ -159,7 +160,7 @@ SerialObject::Outcome SerialObject::replaySavedPosition() {
     return Outcome::Done;
 }
 
-QStringList SerialObject::jobModeCodes() const {
+QStringList PrintEngine::jobModeCodes() const {
     QStringList codes;
     if (m_moves.relativeMoves()) codes << "G91";
     if (m_moves.relativeMoves() && !m_moves.relativeExtrusion()) codes << "M82";
@@ -167,7 +168,7 @@ QStringList SerialObject::jobModeCodes() const {
     return codes;
 }
 
-SerialObject::Outcome SerialObject::restoreModes() {
+PrintEngine::Outcome PrintEngine::restoreModes() {
     if (!m_madeAbsolute) return Outcome::Done;
     m_madeAbsolute = false;
     for (const QString& code : jobModeCodes()) {

@@ -2,42 +2,42 @@
 #include <QDebug>
 #include <mutex>
 
-#include "serial/GcodeLine.h"
-#include "serial/SerialObject.h"
+#include "serial/BoardCommands.h"
+#include "serial/PrintEngine.h"
 #include "tools/LogSite.h"
 
-void SerialObject::getPrintingAdjust(PrintingAdjust& out) {
+void PrintEngine::getPrintingAdjust(PrintingAdjust& out) {
     std::lock_guard<std::mutex> lock(m_adjustMutex);
     out = m_adjust;
 }
 
-void SerialObject::setPrintingAdjust(PrintingAdjust value) {
+void PrintEngine::setPrintingAdjust(PrintingAdjust value) {
     std::lock_guard<std::mutex> lock(m_adjustMutex);
     m_adjust = value;
 }
 
-void SerialObject::resetPrintingAdjust() {
+void PrintEngine::resetPrintingAdjust() {
     setPrintingAdjust(PrintingAdjust{});
 }
 
-void SerialObject::printingAdjustNozzleTemp(int temp) {
+void PrintEngine::printingAdjustNozzleTemp(int temp) {
     nozzleTempAdjusted = true;
     adjustedNozzleTemp = temp;
     c_printNeedTemp = temp;
-    const QString code = "M104 S" + QString::number(temp) + " T0";
+    const QString code = board::nozzleTargetCode(temp);
     {
         std::lock_guard<std::mutex> lock(m_textMutex);
-        m_printingTemp = QString::fromStdString(gcode::formatNumber(temp));
+        m_printingTemp = board::number(temp);
         m_nozzleTempCode = code;
     }
     m_nozzleTempChanged = true;
     routeTemperature(Heater::Nozzle, code);
 }
 
-void SerialObject::printingAdjustPlatformTemp(int temp) {
+void PrintEngine::printingAdjustPlatformTemp(int temp) {
     platformTempAdjusted = true;
     adjustedPlatformTemp = temp;
-    const QString code = "M140 S" + QString::number(temp);
+    const QString code = board::bedTargetCode(temp);
     {
         std::lock_guard<std::mutex> lock(m_textMutex);
         m_platformTemp = QString::number(temp);
@@ -49,7 +49,7 @@ void SerialObject::printingAdjustPlatformTemp(int temp) {
 // While lines stream, the print thread sends the command after the next line; otherwise (no
 // job yet, heating up, paused or reheating after a pause, whose wait targets the new value) at
 // once.
-void SerialObject::routeTemperature(Heater heater, const QString& code) {
+void PrintEngine::routeTemperature(Heater heater, const QString& code) {
     const bool paused = m_printingPause || m_resting;
     if (m_streaming && !paused) {
         std::lock_guard<std::mutex> lock(m_textMutex);
@@ -58,5 +58,5 @@ void SerialObject::routeTemperature(Heater heater, const QString& code) {
         return;
     }
     LOG_DEBUG() << (m_streaming ? "pause" : "ready") << '"' + code + '"';
-    deliverHeater(code);
+    deliverFromPage(code);
 }

@@ -1,6 +1,7 @@
 #include "serial/ResumeLine.h"
 
 #include <charconv>
+#include <limits>
 
 namespace resume {
 
@@ -32,7 +33,10 @@ std::optional<int> lineToRecord(std::string_view reply, int row) {
     // What the board's number is belongs to its command queue; the arithmetic is fixed.
     const int n = secondWordNumber(reply);
     if (n >= row) return std::nullopt;
-    return n + row - 19;
+    // A number from the board near the end of the range ("ok -2147483648") records nothing.
+    const long long line = static_cast<long long>(n) + row - 19;
+    if (line < std::numeric_limits<int>::min() || line > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(line);
 }
 
 bool isResumePoint(std::string_view command, int row, int resumeLine) {

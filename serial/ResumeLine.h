@@ -11,7 +11,7 @@ namespace resume {
 int secondWordNumber(std::string_view reply);
 
 // The resume line to record after the line of this row got reply (empty when the line was not
-// sent); nothing when the board's number is not below the row.
+// sent); nothing when the board's number is not below the row, or the line would not fit an int.
 std::optional<int> lineToRecord(std::string_view reply, int row);
 
 // Whether a counted line (its command) is where a job armed with resumeLine streams again: a

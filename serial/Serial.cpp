@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <QDebug>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +26,10 @@ constexpr unsigned char kAck = 0x06;
 constexpr int kProbeAttempts = 3;
 constexpr int kMaxEmptyReads = 10;
 constexpr auto kEmptyReadPause = std::chrono::milliseconds(100);
+// One byte on the wire at 115200 baud, 8N1.
+constexpr auto kByteTime = std::chrono::nanoseconds(10 * 1000000000LL / 115200);
+// The longest wait for the rest of a reply before reading again.
+constexpr auto kMaxRestWait = std::chrono::milliseconds(2);
 
 std::string systemError(int error) {
     return std::strerror(error);
@@ -68,13 +74,12 @@ int Serial::open() {
 
 int Serial::close() {
     if (m_fd < 0) return 0;
-    if (::tcsetattr(m_fd, TCSANOW, &m_savedSettings) != 0) {
-        m_error = systemError(errno);
-        return -1;
-    }
+    // A descriptor kept open after a hang-up would make the next open() a no-op on a dead line.
+    const bool restored = ::tcsetattr(m_fd, TCSANOW, &m_savedSettings) == 0;
+    if (!restored) m_error = systemError(errno);
     ::close(m_fd);
     m_fd = -1;
-    return 0;
+    return restored ? 0 : -1;
 }
 
 int Serial::send(const std::string& cmd) {
@@ -101,6 +106,7 @@ int Serial::send(const std::string& cmd) {
 int Serial::recv(std::string& reply) {
     char buffer[MAX_COM_BUF] = {};
     reply = linktext::kReadFailed;
+    m_lastReplyBroken = false;
     std::size_t received = 0;
     int emptyReads = 0;
     for (;;) {
@@ -125,13 +131,27 @@ int Serial::recv(std::string& reply) {
         if (received > 2 && buffer[received - 1] == '\n') {
             // The buffer may be full, so it is never read as a NUL-terminated string.
             reply.assign(buffer, ::strnlen(buffer, received));
+            m_lastReplyBroken = std::memchr(buffer, '\n', received - 1) != nullptr;
+            m_expectedReplySize = received;
             return static_cast<int>(received);
         }
         if (received >= MAX_COM_BUF) {
             LOG_WARNING() << " n_have_read >= MAX_COM_BUF - 2. not run this";
+            m_lastReplyBroken = true;
             return static_cast<int>(MAX_COM_BUF);
         }
+        waitForTheRest(received);
     }
+}
+
+// A reply arrives a byte at a time. Rather than wake up for each, the rest of a reply as long as
+// the last one (nearly every reply is "ok" and a count) is given its wire time less one byte, and
+// then taken in one read; the thread's timer slack (some 50 us) usually brings the line end with
+// it, and otherwise the next read returns the moment it comes.
+void Serial::waitForTheRest(std::size_t received) const {
+    if (m_expectedReplySize <= received + 1) return;
+    const auto rest = kByteTime * static_cast<long>(m_expectedReplySize - received - 1);
+    std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(rest, kMaxRestWait));
 }
 
 int Serial::tcflush() {
@@ -142,12 +162,32 @@ int Serial::tcflush() {
     return 0;
 }
 
-void Serial::waitUntilAnswered(int timeoutMs) {
+bool Serial::inputPending() const {
+    int count = 0;
+    return m_fd >= 0 && ::ioctl(m_fd, FIONREAD, &count) == 0 && count > 0;
+}
+
+void Serial::drainUntilQuiet(int quietMs, int limitMs) {
     if (m_fd < 0) return;
+    // What was written must have left the port before the silence after it means anything.
     ::tcdrain(m_fd);
-    pollfd readable{m_fd, POLLIN, 0};
-    while (::poll(&readable, 1, timeoutMs) < 0 && errno == EINTR) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(limitMs);
+    std::size_t dropped = 0;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) break;
+        pollfd readable{m_fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, std::min<int>(quietMs, static_cast<int>(left.count())));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char buffer[MAX_COM_BUF];
+        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        dropped += static_cast<std::size_t>(got);
     }
+    if (dropped > 0) LOG_DEBUG() << "dropped" << dropped << "bytes that answered no command";
 }
 
 int Serial::writeProbe() {

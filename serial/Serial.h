@@ -21,7 +21,8 @@ public:
 
     // 0 when open (already, or now and configured), -1 with errmsg() set.
     int open();
-    // Puts the saved settings back and closes; 0 also when closed already.
+    // Puts the saved settings back and closes; 0 also when closed already. The descriptor is
+    // closed even when the settings cannot be put back (the other end hung up): -1 then.
     int close();
     // Writes one frame; a command that does not fit is refused (-1, nothing written).
     int send(const std::string& cmd);
@@ -29,11 +30,15 @@ public:
     // 12 s of silence or on a read error. A full buffer without LF gives MAX_COM_BUF. In every
     // case but a line, reply holds "read data failed,please retry\n".
     int recv(std::string& reply);
+    // The last reply broke the one-line form (it filled the buffer, or held a line feed before
+    // its end): the rest of it may still be coming.
+    bool lastReplyBroken() const { return m_lastReplyBroken; }
+    // Whether bytes wait in the input that no command asked for.
+    bool inputPending() const;
+    // Reads and drops what arrives until the line has been quiet for quietMs, at most limitMs.
+    void drainUntilQuiet(int quietMs, int limitMs);
     // Discards pending input and output.
     int tcflush();
-    // Waits until what was written has left the port and the board has started to answer, at most
-    // timeoutMs: frames written without reading must not be discarded by the next flush.
-    void waitUntilAnswered(int timeoutMs);
     std::string& errmsg() { return m_error; }
     // Sends 0x41 up to three times and waits for 0x06: 0 on acknowledgement, -1 otherwise.
     int dumpBoot();
@@ -42,6 +47,7 @@ public:
 
 private:
     int closeOnSystemError();
+    void waitForTheRest(std::size_t received) const;
     int writeProbe();
     int waitForByte(unsigned char& byte);
 
@@ -50,4 +56,6 @@ private:
     termios m_savedSettings{};
     termios m_settings{};
     std::string m_error = "success";
+    bool m_lastReplyBroken = false;
+    std::size_t m_expectedReplySize = 0;  // the length of the last reply line
 };

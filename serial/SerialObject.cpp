@@ -4,7 +4,6 @@
 #include <poll.h>
 
 #include <QDebug>
-#include <QMutexLocker>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -17,17 +16,21 @@
 #include "gpio/Gpio.h"
 #include "serial/LinkTexts.h"
 #include "serial/Serial.h"
+#include "serial/StartupErrors.h"
 #include "tools/LogSite.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kGpioMutexWaitMs = 60000;
-constexpr int kMaxBufferPolls = 20000;  // of 10 ms each: about 200 s
+constexpr auto kGpioMutexWait = std::chrono::milliseconds(60000);
 constexpr auto kPollPeriod = std::chrono::milliseconds(10);
-constexpr char16_t kInitSerialUnknownError = 0x1002;
-constexpr int kLinkTestAnswerWaitMs = 100;
+// A line that stays quiet this long carries no more of an earlier answer; a line that keeps
+// talking is not waited for longer than the limit.
+constexpr int kQuietLineMs = 50;
+constexpr int kDrainLimitMs = 2000;
+
+using SendStatus = BoardLink::SendStatus;
 
 // The board is given a moment between frame and read. A 1 µs sleep would cost the thread's timer
 // slack (some 50 µs), so the moment is waited out instead.
@@ -50,8 +53,25 @@ SerialObject* SerialObject::getInstance(const QString& dev, int buffCheckPin) {
     return instance.openLink(dev, buffCheckPin) ? &instance : nullptr;
 }
 
-SerialObject::SerialObject() {
+SerialObject::SerialObject(EngineStores stores)
+    : m_engine(*this, stores),
+      adjustedPlatformTemp(m_engine.adjustedPlatformTemp),
+      adjustedNozzleTemp(m_engine.adjustedNozzleTemp),
+      platformTempAdjusted(m_engine.platformTempAdjusted),
+      nozzleTempAdjusted(m_engine.nozzleTempAdjusted) {
     LOG_CRITICAL();
+    // The engine's signals are this object's: pages connect them here.
+    const auto forward = [this](auto engineSignal, auto ownSignal) {
+        connect(&m_engine, engineSignal, this, ownSignal, Qt::DirectConnection);
+    };
+    forward(&PrintEngine::sendPrintPersent, &SerialObject::sendPrintPersent);
+    forward(&PrintEngine::printOver, &SerialObject::printOver);
+    forward(&PrintEngine::printPause, &SerialObject::printPause);
+    forward(&PrintEngine::printResume, &SerialObject::printResume);
+    forward(&PrintEngine::printStart, &SerialObject::printStart);
+    forward(&PrintEngine::printQuit, &SerialObject::printQuit);
+    forward(&PrintEngine::readM25, &SerialObject::readM25);
+    forward(&PrintEngine::printFailed, &SerialObject::printFailed);
 }
 
 SerialObject::~SerialObject() {
@@ -64,7 +84,7 @@ SerialObject::~SerialObject() {
 }
 
 bool SerialObject::openLink(const QString& dev, int buffCheckPin) {
-    QMutexLocker lock(&Imutex);
+    std::lock_guard<std::mutex> lock(Imutex);
     if (m_serial.load()) return true;
     Serial* serial = serialOpen(dev);
     if (m_gpioBufCheckFd.load() < 0) m_gpioBufCheckFd = gpioBufCheckInit(buffCheckPin);
@@ -76,7 +96,7 @@ bool SerialObject::openLink(const QString& dev, int buffCheckPin) {
 }
 
 QString SerialObject::device() const {
-    QMutexLocker lock(&Imutex);
+    std::lock_guard<std::mutex> lock(Imutex);
     return dev;
 }
 
@@ -104,96 +124,131 @@ int SerialObject::gpioBufCheckInit(int pin) {
 void SerialObject::serialClose() {
     LOG_CRITICAL() << "close serial device";
     // Serial is not thread-safe: wait for an exchange under way.
-    QMutexLocker lock(&m_serial_mutex);
+    std::lock_guard<std::mutex> lock(m_serial_mutex);
     Serial* serial = m_serial.load();
     if (serial && serial->close() != 0) printLine(serial->errmsg());
 }
 
+bool SerialObject::serialReopen() {
+    std::lock_guard<std::mutex> lock(m_serial_mutex);
+    Serial* serial = m_serial.load();
+    if (!serial) return false;
+    if (serial->close() != 0) printLine(serial->errmsg());
+    if (serial->open() != 0) {
+        printLine(serial->errmsg());
+        return false;
+    }
+    return true;
+}
+
 void SerialObject::serialSendTest() {
     LOG_CRITICAL();
-    QMutexLocker lock(&m_serial_mutex);
+    std::lock_guard<std::mutex> lock(m_serial_mutex);
     Serial* serial = m_serial.load();
     if (!serial) return;
     for (int i = 0; i < 3; ++i) serial->send("M103");
-    // The next exchange flushes both directions; on a UART that would cut frames still in flight.
-    serial->waitUntilAnswered(kLinkTestAnswerWaitMs);
+    m_drainFirst = true;
 }
 
-SerialObject::Exchange SerialObject::exchange(const std::string& cmd) {
+int SerialObject::serialPrint(QString path) {
+    const int result = m_engine.serialPrint(path);
+    if (Serial* serial = m_serial.load()) serial->controlInit();
+    return result;
+}
+
+SerialObject::SendResult SerialObject::exchange(const std::string& cmd) {
     Serial* serial = m_serial.load();
     if (!serial) {
         LOG_WARNING() << " m_serial is null.";
-        throw std::runtime_error(QString(QChar(kInitSerialUnknownError)).toStdString());
+        throw std::runtime_error(startupErrorText(InitSerialUnknownError).toStdString());
     }
     // Refused before the flush: a frame that cannot be written must not wait out a read.
     if (!Serial::fitsFrame(cmd)) {
         LOG_WARNING() << "command of" << cmd.size() << "bytes:" << linktext::kFrameTooLong;
-        return {Exchange::Refused, linktext::kFrameTooLong};
+        return {SendStatus::Refused, linktext::kFrameTooLong, QString()};
     }
+    // Bytes that came after the last reply belong to no command of ours, and more of them may
+    // still be on the wire: a reply is never paired with a later command.
+    if (m_drainFirst || serial->inputPending()) serial->drainUntilQuiet(kQuietLineMs, kDrainLimitMs);
+    m_drainFirst = false;
     std::string reply;
     serial->tcflush();
     serial->send(cmd);
     pauseOneMicrosecond();
-    if (serial->recv(reply) >= 0) return {Exchange::Replied, reply};
-    serial->tcflush();
-    serial->send(cmd);
-    if (serial->recv(reply) >= 0) return {Exchange::Replied, reply};
-    LOG_WARNING() << QString::fromStdString(cmd) + " send & recv error.";
-    printLine(serial->errmsg());
-    serial->close();
-    serial->open();
-    return {Exchange::NoReply, linktext::kSendFailed};
+    int got = serial->recv(reply);
+    if (got < 0) {
+        serial->tcflush();
+        serial->send(cmd);
+        got = serial->recv(reply);
+    }
+    if (got < 0) {
+        LOG_WARNING() << QString::fromStdString(cmd) + " send & recv error.";
+        printLine(serial->errmsg());
+        serial->close();
+        serial->open();
+        // The board may still answer the command it got.
+        m_drainFirst = true;
+        return {SendStatus::NoReply, linktext::kSendFailed, QString()};
+    }
+    m_drainFirst = serial->lastReplyBroken();
+    const QString text = QString::fromStdString(reply);
+    return {SendStatus::Accepted, text, got < static_cast<int>(Serial::MAX_COM_BUF) ? text : QString()};
 }
 
 std::string SerialObject::serialSendBase(std::string cmd) {
-    return exchange(cmd).text;
+    return exchange(cmd).reply.toStdString();
 }
 
-SerialObject::Exchange SerialObject::lockedExchange(const std::string& cmd) {
-    QMutexLocker lock(&m_serial_mutex);
+SerialObject::SendResult SerialObject::lockedExchange(const std::string& cmd) {
+    std::lock_guard<std::mutex> lock(m_serial_mutex);
     return exchange(cmd);
 }
 
+SerialObject::SendResult SerialObject::sendImmediate(const QString& code) {
+    return lockedExchange(code.toStdString());
+}
+
 QString SerialObject::serialCheckCode(QString code) {
-    QMutexLocker lock(&m_serial_mutex);
-    return QString::fromStdString(serialSendBase(code.toStdString()));
+    return sendImmediate(code).reply;
 }
 
 QString SerialObject::serialSendCode(QString code) {
     return sendFlowControlled(code).reply;
 }
 
-SerialObject::SendResult SerialObject::sendFlowControlled(const QString& code) {
+SerialObject::SendResult SerialObject::sendFlowControlled(const QString& code,
+                                                          std::chrono::milliseconds slotWait) {
     const std::string cmd = code.toStdString();
     // Waiting for a slot would be in vain.
-    if (!Serial::fitsFrame(cmd))
-        return {SendStatus::Refused, QString::fromStdString(lockedExchange(cmd).text)};
+    if (!Serial::fitsFrame(cmd)) return lockedExchange(cmd);
 
-    if (!m_gpio_mutex.tryLock(kGpioMutexWaitMs)) {
+    std::unique_lock<TimedLock> flowControl(m_gpio_mutex, kGpioMutexWait);
+    if (!flowControl.owns_lock()) {
         LOG_DEBUG() << " obtian m_gpio_mutex failed: timeout";
-        return {SendStatus::NotSent, linktext::kGpioMutexTimeout};
+        return {SendStatus::NotSent, linktext::kGpioMutexTimeout, QString()};
     }
-    if (bufsizeFlag < 1 && statusCheck() != 0) {
-        m_gpio_mutex.unlock();
+    if (bufsizeFlag < 1 &&
+        statusCheck(std::min(slotWait, std::chrono::milliseconds(m_slotWaitMs.load()))) != 0) {
+        flowControl.unlock();
         LOG_DEBUG() << "statusCheck failed";
-        return {SendStatus::NotSent, linktext::kStatusCheckFailed};
+        return {SendStatus::NotSent, linktext::kStatusCheckFailed, QString()};
     }
-    m_gpio_mutex.unlock();
+    flowControl.unlock();
     if (bufsizeFlag < 1) {
         LOG_DEBUG() << "not run this";
-        return {SendStatus::NotSent, QString()};
+        return {SendStatus::NotSent, QString(), QString()};
     }
 
-    const Exchange done = lockedExchange(cmd);
-    const QString reply = QString::fromStdString(done.text);
-    if (done.outcome == Exchange::NoReply) return {SendStatus::NoReply, reply};
+    SendResult done = lockedExchange(cmd);
+    if (done.status != SendStatus::Accepted) return done;
     int count = 0;
-    if (parseResult(done.text, count) != 0) {
-        LOG_DEBUG() << "Unknown result: " << '"' + reply + '"' << " [bufsizeFlag]: " << bufsizeFlag.load();
-        return {SendStatus::NoSlotCount, linktext::kNoSlotCount};
+    if (parseResult(done.reply.toStdString(), count) != 0) {
+        LOG_DEBUG() << "Unknown result: " << '"' + done.reply + '"'
+                    << " [bufsizeFlag]: " << bufsizeFlag.load();
+        return {SendStatus::NoSlotCount, linktext::kNoSlotCount, done.line};
     }
     bufsizeFlag = count;
-    return {SendStatus::Accepted, reply};
+    return done;
 }
 
 int SerialObject::parseResult(std::string reply, int& out) {
@@ -206,13 +261,16 @@ int SerialObject::parseResult(std::string reply, int& out) {
 
 bool SerialObject::readBufferLine(unsigned& level) {
     const int result = gpio_read(m_gpioBufCheckFd, &level);
-    if (result == 0) return true;
-    LOG_WARNING() << "gpio_read failed: " << std::strerror(-result);
-    return false;
+    const bool unreadable = result != 0;
+    if (unreadable && !m_lineUnreadable)
+        LOG_WARNING() << "gpio_read failed: " << std::strerror(-result) << "; asking the board instead";
+    m_lineUnreadable = unreadable;
+    return !unreadable;
 }
 
-// One look at a full buffer: 1 while the line still reads 1, 0 when the wait is over, -1 on a
-// failure. A look lasts 10 ms also where poll() returns at once (a plain file stands in for sysfs).
+// One look at a full buffer: 1 while the line still reads 1, 0 when the wait is over (or the
+// line cannot be read: the board is asked then), -1 on a poll failure. A look lasts 10 ms also where poll()
+// returns at once (a plain file stands in for sysfs).
 int SerialObject::pollBufferLine(unsigned& level) {
     const auto started = Clock::now();
     pollfd line{m_gpioBufCheckFd, POLLPRI, 0};
@@ -222,7 +280,7 @@ int SerialObject::pollBufferLine(unsigned& level) {
         return -1;
     }
     if (ready > 0 && !(line.revents & POLLPRI)) return 0;
-    if (!readBufferLine(level)) return -1;
+    if (!readBufferLine(level)) return 0;
     if (level == 0) return 0;
     if (ready > 0) LOG_DEBUG() << "bufcheckvalue=" << level;
     std::this_thread::sleep_until(started + kPollPeriod);
@@ -241,17 +299,19 @@ bool SerialObject::askFreeSlots() {
     return true;
 }
 
-int SerialObject::statusCheck() {
-    int polls = 0;
+int SerialObject::statusCheck(std::chrono::milliseconds limit) {
+    const long maxPolls = limit / kPollPeriod;
+    long polls = 0;
     // Every look, at the line or at a board that reports no slot, is paced and counted.
-    auto outOfPolls = [&polls]() {
-        if (polls <= kMaxBufferPolls) return false;
+    auto outOfPolls = [&polls, maxPolls]() {
+        if (polls <= maxPolls) return false;
         LOG_WARNING() << "again check gpio count more than 10 ";
         return true;
     };
     while (bufsizeFlag < 1) {
+        // A line that cannot be read says nothing: the board is asked instead, at the same pace.
         unsigned level = 0;
-        if (!readBufferLine(level)) return -1;
+        if (!readBufferLine(level)) level = 0;
         while (level == 1) {
             if (outOfPolls()) return -1;
             ++polls;

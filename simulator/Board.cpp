@@ -22,6 +22,13 @@ int degrees(double c) {
     return static_cast<int>(std::lround(c));
 }
 
+// "G4" holds its slot for P milliseconds, or S seconds.
+Nanoseconds dwell(const GCode& code) {
+    const double ms = code.has('P') ? code.get('P') : code.has('S') ? code.get('S') * 1000 : 0;
+    return std::chrono::duration_cast<Nanoseconds>(
+        std::chrono::duration<double, std::milli>(std::max(0.0, ms)));
+}
+
 }  // namespace
 
 Board::Board(TimePoint now)
@@ -91,6 +98,7 @@ TimePoint Board::execute(const GCode& code, TimePoint start) {
     const std::string& w = code.word;
     if (w == "G0" || w == "G1") return linearMove(code, start);
     if (w == "G28") return home(code, start);
+    if (w == "G4") return start + dwell(code);
     if (w == "G90") relative_ = false;
     if (w == "G91") relative_ = true;
     if (w == "G92") {
@@ -112,7 +120,7 @@ TimePoint Board::linearMove(const GCode& code, TimePoint start) {
     Position target = axes_.position(start);
     for (int a = 0; a < kAxisCount; ++a)
         if (auto v = axisParam(code, a)) target[a] = relative_ ? target[a] + *v : *v;
-    return axes_.moveTo(target, feed_, start);
+    return axes_.moveTo(target, feed_ * motionSpeed_, start);
 }
 
 TimePoint Board::home(const GCode& code, TimePoint start) {
@@ -120,7 +128,7 @@ TimePoint Board::home(const GCode& code, TimePoint start) {
     Position target = axes_.position(start);
     for (int a = 0; a < kLinearAxes; ++a)
         if (!named || code.has(kAxisLetters[a])) target[a] = axes_.coordinateOfMaximum(static_cast<Axis>(a));
-    return axes_.moveTo(target, feed_, start);
+    return axes_.moveTo(target, feed_ * motionSpeed_, start);
 }
 
 void Board::stop(TimePoint now) {
@@ -143,7 +151,8 @@ BoardState Board::state(TimePoint now) {
             nozzle_.target(),
             bed_.target(),
             static_cast<int>(queue_.size()),
-            slots_};
+            slots_,
+            relative_};
 }
 
 }  // namespace sim

@@ -18,6 +18,7 @@ struct BoardState {
     double nozzle, bed;
     int nozzleTarget, bedTarget;
     int queueLength, slots;
+    bool relative;  // "G91" in force
 };
 
 class Board {
@@ -47,6 +48,8 @@ public:
     void setProbe(bool present) { probe_ = present; }
     void setNozzleTemperature(double c, TimePoint now) { nozzle_.setTemperature(c, now); }
     void setBedTemperature(double c, TimePoint now) { bed_.setTemperature(c, now); }
+    // Moves run this many times as fast as their feed rate says (tests of long moves).
+    void setMotionSpeed(int factor) { motionSpeed_ = factor; }
 
 private:
     struct Queued {
@@ -68,6 +71,7 @@ private:
     bool probe_ = true;
     bool relative_ = false;
     double feed_ = kDefaultFeed;
+    int motionSpeed_ = 1;
     Axes axes_;
     Heater nozzle_;
     Heater bed_;

@@ -25,6 +25,7 @@ constexpr auto kResetCheckPeriod = std::chrono::milliseconds(50);
 constexpr auto kLineEndSpin = std::chrono::microseconds(150);
 constexpr int kMaxSlots = 1000;
 constexpr int kMaxCount = 1'000'000'000;
+constexpr int kMaxMotionSpeed = 10000;
 
 UniqueFd blockStopSignals() {
     // An ignored signal would never reach the signalfd, and a parent may have left them ignored.
@@ -76,6 +77,7 @@ std::optional<Faults::Kind> faultNamed(const std::string& name) {
     if (name == "garbage-every") return Faults::kGarbage;
     if (name == "slow-reply-every") return Faults::kSlowReply;
     if (name == "no-number-every") return Faults::kNoNumber;
+    if (name == "long-reply-every") return Faults::kLongReply;
     return std::nullopt;
 }
 
@@ -114,7 +116,10 @@ std::string BoardServer::configure(const std::string& name, const std::string& v
             paced_ = on;
             tx_.setPaced(on);
         });
+    if (name == "motion-speed")
+        return withInteger(name, value, 1, kMaxMotionSpeed, [&](int n) { board_.setMotionSpeed(n); });
     if (name == "probe") return flag([&](bool on) { board_.setProbe(on); });
+    if (name == "buffer-line-unreadable") return flag([&](bool on) { gpio_.setBufferUnreadable(on); });
     if (name == "silent") return flag([&](bool on) { faults_.setSilent(on); });
     if (name == "slow-reply-ms")
         return withInteger(name, value, 0, kMaxCount, [&](int n) { faults_.setSlowReplyMs(n); });
@@ -151,9 +156,10 @@ std::string BoardServer::stateLine(TimePoint now) {
     char text[256];
     std::snprintf(
         text, sizeof text,
-        "x=%.2f y=%.2f z=%.2f e=%.2f nozzle=%.1f nozzle-target=%d bed=%.1f bed-target=%d queue=%d slots=%d",
+        "x=%.2f y=%.2f z=%.2f e=%.2f nozzle=%.1f nozzle-target=%d bed=%.1f bed-target=%d queue=%d slots=%d "
+        "positioning=%s",
         s.position[kX], s.position[kY], s.position[kZ], s.position[kE], s.nozzle, s.nozzleTarget, s.bed,
-        s.bedTarget, s.queueLength, s.slots);
+        s.bedTarget, s.queueLength, s.slots, s.relative ? "G91" : "G90");
     return text;
 }
 
@@ -218,6 +224,7 @@ void BoardServer::take(const RxEvent& event, TimePoint due, TimePoint now) {
         reply = garbageReply();
     else if (fate.noNumber)
         reply = bareOkReply();
+    if (fate.longReply) reply = longNoise() + reply;
     tx_.send(std::move(reply), replyTime(due) + fate.extraDelay);
 }
 

@@ -8,7 +8,8 @@ const char* const kUsage =
     "usage: printer-sim --root DIR [--slots N] [--latency-us N] [--paced] [--nozzle C] [--bed C]\n"
     "                   [--probe 0|1] [--silent] [--drop-reply-every N] [--lose-frame-every N]\n"
     "                   [--garbage-every N] [--slow-reply-every N --slow-reply-ms MS] [--no-number-every "
-    "N]\n";
+    "N]\n"
+    "                   [--long-reply-every N] [--buffer-line-unreadable 0|1] [--motion-speed N]\n";
 
 namespace {
 bool standsAlone(const std::string& name) {

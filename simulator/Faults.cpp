@@ -20,6 +20,7 @@ FrameFate Faults::next() {
     fate.unanswered = counters_[kDropReply].hit() || silent_;
     fate.garbage = counters_[kGarbage].hit();
     fate.noNumber = counters_[kNoNumber].hit();
+    fate.longReply = counters_[kLongReply].hit();
     if (counters_[kSlowReply].hit()) fate.extraDelay = std::chrono::milliseconds(slowReplyMs_);
     return fate;
 }

@@ -10,12 +10,13 @@ struct FrameFate {
     bool unanswered = false;  // run and logged, but no reply goes out
     bool garbage = false;     // the reply is a line of noise
     bool noNumber = false;    // the reply is "ok" without a number
+    bool longReply = false;   // a line of noise longer than the program's reply buffer comes first
     std::chrono::milliseconds extraDelay{0};
 };
 
 class Faults {
 public:
-    enum Kind { kDropReply, kLoseFrame, kGarbage, kSlowReply, kNoNumber, kKindCount };
+    enum Kind { kDropReply, kLoseFrame, kGarbage, kSlowReply, kNoNumber, kLongReply, kKindCount };
 
     void setEvery(Kind kind, int n);
     void setSilent(bool silent) { silent_ = silent; }

@@ -54,8 +54,21 @@ GpioFiles::GpioFiles(const std::string& gpioDir) : resetValuePath_(pinDir(gpioDi
 void GpioFiles::setBufferFull(bool full) {
     if (full == bufferFull_) return;
     bufferFull_ = full;
+    if (!bufferUnreadable_) writeBufferValue();
+}
+
+void GpioFiles::setBufferUnreadable(bool unreadable) {
+    bufferUnreadable_ = unreadable;
+    if (unreadable)
+        while (::ftruncate(bufferValue_.get(), 0) != 0 && errno == EINTR) {
+        }
+    else
+        writeBufferValue();
+}
+
+void GpioFiles::writeBufferValue() {
     ssize_t written;
-    do written = ::pwrite(bufferValue_.get(), full ? "1\n" : "0\n", 2, 0);
+    do written = ::pwrite(bufferValue_.get(), bufferFull_ ? "1\n" : "0\n", 2, 0);
     while (written < 0 && errno == EINTR);
 }
 

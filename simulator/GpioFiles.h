@@ -6,26 +6,32 @@
 
 #include <string>
 
+#include "serial/BoardCommands.h"
 #include "simulator/UniqueFd.h"
 
 namespace sim {
 
 class GpioFiles {
 public:
-    static constexpr int kBufferFullPin = 131;
-    static constexpr int kResetPin = 137;
+    static constexpr int kBufferFullPin = board::kBufferRoomLine;
+    static constexpr int kResetPin = board::kResetLine;
 
     // Creates export, unexport and gpio131/, gpio137/ with direction, edge and value.
     explicit GpioFiles(const std::string& gpioDir);
 
     // Rewrites the buffer-room value in place (the program keeps the file open), only on change.
     void setBufferFull(bool full);
+    // An unreadable line: the value file is emptied (a read gets no byte) until this is undone.
+    void setBufferUnreadable(bool unreadable);
     // Looks at the reset line's value file; true when it has gone back to "1" after a "0".
     bool resetPulsed();
 
 private:
+    void writeBufferValue();
+
     UniqueFd bufferValue_;
     bool bufferFull_ = false;
+    bool bufferUnreadable_ = false;
     std::string resetValuePath_;
     struct timespec resetSeen_ {};
     char resetLevel_ = '1';

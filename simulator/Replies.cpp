@@ -42,4 +42,8 @@ std::string bareOkReply() {
     return "ok\n";
 }
 
+std::string longNoise() {
+    return std::string(600, '#');
+}
+
 }  // namespace sim

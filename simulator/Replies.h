@@ -25,5 +25,7 @@ std::string versionReply();
 // Fault replies: a line that carries nothing the program can parse, and "ok" without a number.
 std::string garbageReply();
 std::string bareOkReply();
+// Noise without a line feed, longer than the program's reply buffer, put before a reply.
+std::string longNoise();
 
 }  // namespace sim

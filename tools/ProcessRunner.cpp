@@ -123,75 +123,93 @@ std::string resolveProgram(const std::string& program) {
     return program;
 }
 
-ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
-    ProcessResult result;
-    if (argv.empty()) return result;
+namespace {
 
-    int outPipe[2] = {-1, -1};
-    int inPipe[2] = {-1, -1};
-    if (options.captureOutput && ::pipe2(outPipe, O_CLOEXEC) != 0) return result;
-    if (!options.input.empty() && ::pipe2(inPipe, O_CLOEXEC) != 0) {
-        closeIfOpen(outPipe[0]);
-        closeIfOpen(outPipe[1]);
-        return result;
+// The pipes to the tool's standard output (and error) and input, when the options ask for them;
+// whatever is still open closes with it.
+struct Pipes {
+    int out[2] = {-1, -1};
+    int in[2] = {-1, -1};
+
+    bool open(const ProcessOptions& options) {
+        if (options.captureOutput && ::pipe2(out, O_CLOEXEC) != 0) return false;
+        if (!options.input.empty() && ::pipe2(in, O_CLOEXEC) != 0) return false;
+        return true;
     }
-
-    pid_t pid = -1;
-    const bool spawned = spawnChild(argv, outPipe[1], inPipe[0], pid);
-    closeIfOpen(outPipe[1]);
-    closeIfOpen(inPipe[0]);
-    if (!spawned) {
-        closeIfOpen(outPipe[0]);
-        closeIfOpen(inPipe[1]);
-        return result;
+    // The ends the tool has, once it runs.
+    void closeChildEnds() {
+        closeIfOpen(out[1]);
+        closeIfOpen(in[0]);
     }
-    result.started = true;
+    ~Pipes() {
+        for (int* fd : {&out[0], &out[1], &in[0], &in[1]}) closeIfOpen(*fd);
+    }
+};
 
-    const bool hasDeadline = options.timeout.count() > 0;
-    const Clock::time_point deadline = Clock::now() + options.timeout;
-
+// Feeds the tool its input and collects its output until both pipes are done, the deadline has
+// passed or the run is cancelled.
+void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, Clock::time_point deadline,
+                ProcessResult& result) {
+    int& output = pipes.out[0];
+    int& input = pipes.in[1];
     size_t written = 0;
-    if (inPipe[1] >= 0) ::fcntl(inPipe[1], F_SETFL, O_NONBLOCK);
-    while (outPipe[0] >= 0 || inPipe[1] >= 0) {
+    if (input >= 0) ::fcntl(input, F_SETFL, O_NONBLOCK);
+    while (output >= 0 || input >= 0) {
         pollfd fds[3];
         int n = 0;
-        if (outPipe[0] >= 0) fds[n++] = {outPipe[0], POLLIN, 0};
-        if (inPipe[1] >= 0) fds[n++] = {inPipe[1], POLLOUT, 0};
+        if (output >= 0) fds[n++] = {output, POLLIN, 0};
+        if (input >= 0) fds[n++] = {input, POLLOUT, 0};
         if (options.cancelFd >= 0) fds[n++] = {options.cancelFd, POLLIN, 0};
         int waitMs = -1;
         if (hasDeadline) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) break;
+            if (left.count() <= 0) return;
             waitMs = static_cast<int>(left.count());
         }
-        int pr = ::poll(fds, n, waitMs);
-        if (pr < 0 && errno == EINTR) continue;
-        if (pr <= 0) break;
+        const int ready = ::poll(fds, n, waitMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return;
         bool cancel = false;
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
             if (fds[i].fd == options.cancelFd) {
                 cancel = true;
-            } else if (fds[i].fd == outPipe[0]) {
+            } else if (fds[i].fd == output) {
                 char buf[4096];
-                ssize_t got = ::read(outPipe[0], buf, sizeof buf);
+                const ssize_t got = ::read(output, buf, sizeof buf);
                 if (got > 0)
                     result.output.append(buf, static_cast<size_t>(got));
                 else if (got == 0 || errno != EINTR)
-                    closeIfOpen(outPipe[0]);
+                    closeIfOpen(output);
             } else {
-                ssize_t put =
-                    ::write(inPipe[1], options.input.data() + written, options.input.size() - written);
+                const ssize_t put =
+                    ::write(input, options.input.data() + written, options.input.size() - written);
                 if (put > 0) written += static_cast<size_t>(put);
                 if ((put < 0 && errno != EAGAIN && errno != EINTR) || written == options.input.size())
-                    closeIfOpen(inPipe[1]);
+                    closeIfOpen(input);
             }
         }
-        if (cancel) break;
+        if (cancel) return;
     }
-    closeIfOpen(outPipe[0]);
-    closeIfOpen(inPipe[1]);
+}
 
+}  // namespace
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    ProcessResult result;
+    if (argv.empty()) return result;
+    const bool hasDeadline = options.timeout.count() > 0;
+    const Clock::time_point deadline = Clock::now() + options.timeout;
+    pid_t pid = -1;
+    {
+        Pipes pipes;
+        if (!pipes.open(options)) return result;
+        const bool spawned = spawnChild(argv, pipes.out[1], pipes.in[0], pid);
+        pipes.closeChildEnds();
+        if (!spawned) return result;
+        result.started = true;
+        talkToTool(pipes, options, hasDeadline, deadline, result);
+    }  // our ends close before the wait: a tool that writes on sees its reader gone
     reap(pid, hasDeadline, deadline, options.cancelFd, result);
     return result;
 }

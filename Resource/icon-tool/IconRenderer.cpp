@@ -11,6 +11,7 @@ namespace {
 
 constexpr Variant kVariants[] = {
     {"_c", "#C2172D"},  // pressed: the red that pressed texts turn
+    {"_h", "#C2172D"},  // held: the pressed look of the arrow keys, under the name their pages use
     {"_d", "#C5CAD0"},  // disabled: faded grey
 };
 

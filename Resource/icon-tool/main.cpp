@@ -1,6 +1,6 @@
 // Build-time helper for the compiled-in icons.
 //   printer-icon-render render SOURCE.svg WIDTHxHEIGHT OUTDIR NAME [VARIANT...]
-//       writes OUTDIR/NAME.png and OUTDIR/NAME<VARIANT>.png for each variant suffix (_c, _d)
+//       writes OUTDIR/NAME.png and OUTDIR/NAME<VARIANT>.png for each variant suffix (_c, _h, _d)
 //   printer-icon-render sheet OUTPUT.png ICON.png...
 //       writes a contact sheet of the icons
 #include <QFile>

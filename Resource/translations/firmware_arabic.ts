@@ -9,10 +9,223 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>الذاكرة</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>س</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>د</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>م</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>مم</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>مم/ث</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>نسخ الملف</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>يرجى إعادة المحاولة</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>مدة الطباعة</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>الوقت المتبقي</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>خطأ في تنسيق الملف</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>فشلت العودة للأصل.
+يرجى فحص مفاتيح النهاية.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>فشل التسخين.
+يرجى فحص السخانات.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>فشلت الطباعة.
+يرجى فحص الملف
+والطابعة.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>لم يتم اكتشاف خيوط.
+يرجى تحميل الخيوط
+قبل الاستئناف.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>طباعة غير طبيعية.
+يرجى فحص الطارد.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>نفدت الخيوط.
+حمّل المزيد
+لمتابعة الطباعة.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>جارٍ الإيقاف المؤقت...
+يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>جارٍ التحضير للاستئناف...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>إلغاء الطباعة</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>هل تريد
+ إلغاء الطباعة؟</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>نعم</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>لا</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>جارٍ إلغاء الطباعة...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>اكتملت الطباعة</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>اكتملت الطباعة!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
             <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>تفريغ</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>تحميل</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>تحريك</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>العودة للصفر</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>تسخين مسبق</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>تسوية</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>جارٍ الضبط المسبق، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>جارٍ الانتقال إلى النقطة %1، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>اكتمل!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>جارٍ العودة للصفر، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>اكتملت العودة للصفر</translation>
         </message>
     </context>
     <context>
@@ -207,6 +420,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>جارٍ التسخين...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>تحميل</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>جارٍ تسخين الفوهة...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>اكتمل التسخين المسبق.
+بدء التحميل...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>جارٍ التحميل، حوالي 1-2 دقيقة
+اضغط موافق عند ظهور اللون الجديد</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>درجة حرارة غير طبيعية،
+يرجى فحص الفوهة.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>إلغاء التحميل</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>هل أنت متأكد من
+إلغاء التحميل؟</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -224,12 +488,134 @@
             <source>Info</source>
             <translation>معلومات</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>تم اكتشاف BL-Touch،
+يرجى المعايرة من الإعدادات.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>استئناف الطباعة
+غير المكتملة؟</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>نعم</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>لا</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>خطأ في تركيب USB!
+يرجى المحاولة مجددًا.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>فشلت العودة للصفر.
+يرجى فحص الطابعة.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>لم تنتهِ الحركة.
+يرجى فحص الطابعة.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
     </context>
     <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>موافق</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>إزاحة Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>التالي</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>جارٍ الضبط المسبق، يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>اضغط السهم لضبط المنصة
+حتى تلامس الفوهة بالكاد</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>تم حفظ المعايرة. جارٍ العودة للصفر...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>اكتملت المعايرة</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>إنهاء</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>جارٍ الانتقال إلى النقطة 2،
+يرجى الانتظار...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>فك الصامولة المقابلة أسفل المنصة
+حتى تلامس الفوهة.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>جارٍ الانتقال إلى النقطة 3،
+يرجى الانتظار...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>بدء</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>تسخين</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إيقاف</translation>
         </message>
     </context>
     <context>
@@ -247,6 +633,34 @@
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>تأكيد الحذف</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>هل تريد
+ حذف الملف؟</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -255,6 +669,55 @@
         <message>
             <source>Back</source>
             <translation>رجوع</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>تفريغ</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>جارٍ التسخين...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>جارٍ تسخين الفوهة...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>جارٍ تفريغ الخيط
+حوالي دقيقة واحدة...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>اكتمل التفريغ</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>درجة حرارة غير طبيعية،
+يرجى فحص الفوهة.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>إلغاء التفريغ</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>هل أنت متأكد من
+إلغاء التفريغ؟</translation>
         </message>
     </context>
     <context>
@@ -332,6 +795,59 @@ the network and try again !</source>
         <message>
             <source>No</source>
             <translation>لا</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>غير متصل</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>واي فاي</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>جارٍ البحث…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>نسيان الشبكة</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>يرجى إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>تم الاتصال بالشبكة</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>كلمة المرور قصيرة جدًا</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>كلمة المرور
+أقل من 8 أحرف</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>جارٍ الاتصال...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>فشل الاتصال</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>فشل هذا الاتصال</translation>
         </message>
     </context>
     <context>

@@ -9,10 +9,224 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>Clé USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Mémoire</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Copie du fichier</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Patientez...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Veuillez réessayer</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restant</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Format de fichier erroné</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>Échec de la mise à zéro.
+Vérifiez les fins de course.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>Échec du chauffage.
+Vérifiez les éléments chauffants.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>Échec de l'impression.
+Vérifiez le fichier
+et l'imprimante.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Aucun filament détecté.
+Chargez du filament
+avant de reprendre.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Impression anormale.
+Vérifiez l'extrudeur.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Plus de filament.
+Chargez-en pour
+poursuivre l'impression.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Mise en pause...
+patientez...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Préparation de la reprise...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Annuler l'impression</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Voulez-vous
+ annuler l'impression ?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>OUI</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NON</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Annulation en cours...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Impression terminée</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>Impression terminée !</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
             <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>Décharger</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Déplacer</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Préchauffer</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Préréglage, veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Déplacement vers le point %1, patientez...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>Terminé !</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Retour à 0 en cours，
+veuillez patienter…</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Terminé</translation>
         </message>
     </context>
     <context>
@@ -207,6 +421,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Chauffe...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Chauffe de la buse...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Préchauffage terminé.
+Début du chargement...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Chargement, environ 1-2 minutes
+Appuyez sur OK quand la couleur apparaît</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Température anormale,
+veuillez vérifier la buse.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Annuler le chargement</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>Voulez-vous vraiment
+annuler le chargement ?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -224,12 +489,134 @@
             <source>Info</source>
             <translation>Infos</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch détecté. Calibrez
+depuis la page Réglages.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Reprendre l'impression
+interrompue ?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>OUI</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NON</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>Erreur de montage USB !
+Veuillez réessayer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>Échec du retour à 0.
+Veuillez vérifier l'imprimante.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>Le déplacement n'a pas abouti.
+Veuillez vérifier l'imprimante.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
     </context>
     <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Décalage Z :</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Préréglage, veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>Réglez le plateau avec les flèches
+pour qu'il touche juste la buse</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Calibrage enregistré. Retour à 0 en cours...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Calibrage terminé</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Terminer</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Déplacement vers le point 2,
+veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Desserrez l'écrou sous le plateau
+jusqu'à toucher la buse.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Déplacement vers le point 3,
+veuillez patienter...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Chauffer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Arrêter</translation>
         </message>
     </context>
     <context>
@@ -247,6 +634,34 @@
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Supprimer ?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Voulez-vous
+ supprimer le fichier ?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -255,6 +670,55 @@
         <message>
             <source>Back</source>
             <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Décharger</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Chauffe...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Chauffe de la buse...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Déchargement du filament
+environ 1 minute...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Déchargement terminé</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Température anormale,
+veuillez vérifier la buse.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Annuler le déchargement</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>Voulez-vous vraiment
+annuler le déchargement ?</translation>
         </message>
     </context>
     <context>
@@ -332,6 +796,59 @@ Mettre à jour ?</translation>
         <message>
             <source>No</source>
             <translation>Non</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Non connecté</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Recherche…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Oublier le réseau</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Réseau connecté</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Mot de passe trop court</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>Le mot de passe a
+moins de 8 caractères</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Connexion...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Échec de la connexion</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>La connexion a échoué</translation>
         </message>
     </context>
     <context>

@@ -9,10 +9,223 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-Stick</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Speicher</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Datei kopieren</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Bitte erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Druckzeit</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restzeit</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Dateiformatfehler</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>Referenzfahrt fehlgeschlagen.
+Bitte Endschalter prüfen.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>Aufheizen fehlgeschlagen.
+Bitte Heizungen prüfen.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>Druck fehlgeschlagen.
+Bitte Datei und
+Drucker prüfen.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Kein Filament erkannt.
+Bitte vor dem Fortsetzen
+Filament einlegen.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Druckfehler.
+Bitte Extruder prüfen.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Filament leer.
+Nach dem Einlegen kann
+der Druck weitergehen.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Pausieren...
+bitte warten...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Fortsetzen wird vorbereitet...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Druck abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Soll der Druck
+ abgebrochen werden?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Druck wird abgebrochen...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Druck fertig</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>Druck abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>Entladen</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Bewegen</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Vorheizen</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Stufe</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Vorbereitung, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Fahre zu Punkt %1, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>Abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Homing, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Abgeschlossen</translation>
         </message>
     </context>
     <context>
@@ -207,6 +420,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Heizt...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Düse heizt...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Vorheizen abgeschlossen.
+Laden beginnt...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Laden, etwa 1-2 Minuten
+OK drücken, wenn die neue Farbe kommt</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatur abnormal,
+bitte die Düse prüfen.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Laden abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>Laden wirklich
+abbrechen?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -224,12 +488,134 @@
             <source>Info</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch erkannt. Bitte
+in den Einstellungen kalibrieren.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Unterbrochenen Druck
+fortsetzen?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>USB-Stick nicht lesbar!
+Bitte erneut versuchen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>Homing fehlgeschlagen.
+Bitte den Drucker prüfen.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>Die Bewegung endete nicht.
+Bitte den Drucker prüfen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
     </context>
     <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z-Versatz:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Vorbereitung, bitte warten...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>Mit den Pfeilen die Plattform so einstellen,
+dass sie die Düse gerade berührt</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Kalibrierung gespeichert. Homing läuft...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Kalibrierung abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Fahre zu Punkt 2,
+bitte warten...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Die Mutter unter der Plattform lösen,
+bis sie die Düse berührt.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Fahre zu Punkt 3,
+bitte warten...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Heizen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Stopp</translation>
         </message>
     </context>
     <context>
@@ -247,6 +633,34 @@
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Löschen?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Soll die Datei
+ gelöscht werden?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbruch</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -255,6 +669,55 @@
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Entladen</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Heizt...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Düse heizt...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Filament wird entladen
+etwa 1 Minute...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Entladen abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatur abnormal,
+bitte die Düse prüfen.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Entladen abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>Entladen wirklich
+abbrechen?</translation>
         </message>
     </context>
     <context>
@@ -332,6 +795,59 @@ Firmware aktualisieren?</translation>
         <message>
             <source>No</source>
             <translation>Nein</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Nicht verbunden</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>WLAN</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Suche…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Netzwerk vergessen</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Bitte erneut versuchen</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Netzwerk verbunden</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Passwort zu kurz</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>Das Passwort hat
+weniger als 8 Zeichen</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Verbinden...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Verbindung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>Die Verbindung ist fehlgeschlagen</translation>
         </message>
     </context>
     <context>

@@ -9,10 +9,223 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB-tár</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Tárhely</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ó</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>perc</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Fájl másolása</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Várjon...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Nyomtatási idő</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Hátralévő</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Fájlformátum hiba</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>A kezdőpont-keresés sikertelen.
+Ellenőrizze a végálláskapcsolókat.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>A fűtés sikertelen.
+Ellenőrizze a fűtőelemeket.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>A nyomtatás sikertelen.
+Ellenőrizze a fájlt
+és a nyomtatót.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>Nincs filament.
+Folytatás előtt
+töltsön be filamentet.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Rendellenes nyomtatás.
+Ellenőrizze az extrudert.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Elfogyott a filament.
+Töltsön be újat
+a folytatáshoz.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Szüneteltetés...
+várjon...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Folytatás előkészítése...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Nyomtatás megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>Biztosan megszakítja
+ a nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Nyomtatás megszakítása...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Nyomtatás kész</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>A nyomtatás elkészült!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
             <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>Kivétel</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Betöltés</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Mozgatás</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Kezdőpont</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Előmelegítés</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Szintezés</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Előbeállítás, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Mozgás a(z) %1. pontra, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>Kész!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Kezdőpontra állás, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Kezdőpontra állás kész</translation>
         </message>
     </context>
     <context>
@@ -207,6 +420,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Melegítés...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Betöltés</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Fúvóka melegítése...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Előmelegítés kész.
+Betöltés indul...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Betöltés, kb. 1-2 perc
+Nyomja meg az OK-t, ha megjelenik az új szín</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Rendellenes hőmérséklet,
+ellenőrizze a fúvókát.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Betöltés megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>Biztosan megszakítja
+a betöltést?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -224,12 +488,134 @@
             <source>Info</source>
             <translation>Infó</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch észlelve. Kalibrálja
+a beállítások oldalon.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>Folytatja a félbemaradt
+nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>USB-csatolási hiba!
+Próbálja újra.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>A kezdőpontra állás sikertelen.
+Ellenőrizze a nyomtatót.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>A mozgás nem fejeződött be.
+Ellenőrizze a nyomtatót.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
     </context>
     <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Z-eltolás:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Tovább</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Előbeállítás, kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>A nyilakkal állítsa a tálcát úgy,
+hogy épp érintse a fúvókát</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Kalibrálás mentve. Kezdőpontra állás...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Kalibrálás kész</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Kész</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Mozgás a 2. pontra,
+kérem várjon...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Lazítsa meg a tálca alatti anyát,
+amíg hozzá nem ér a fúvókához.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Mozgás a 3. pontra,
+kérem várjon...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Indítás</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Melegítés</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Leállít</translation>
         </message>
     </context>
     <context>
@@ -247,6 +633,34 @@
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>Törlés?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>Biztosan törli
+ a fájlt?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -255,6 +669,55 @@
         <message>
             <source>Back</source>
             <translation>Vissza</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Kivétel</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Melegítés...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Fúvóka melegítése...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>A filament kivétele
+kb. 1 perc...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Kivétel kész</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Rendellenes hőmérséklet,
+ellenőrizze a fúvókát.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Kivétel megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>Biztosan megszakítja
+a kivételt?</translation>
         </message>
     </context>
     <context>
@@ -332,6 +795,59 @@ Frissíti a firmware-t?</translation>
         <message>
             <source>No</source>
             <translation>Nem</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Nincs kapcsolat</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Keresés…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Hálózat elfelejtése</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Próbálja újra</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Hálózat csatlakoztatva</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Túl rövid jelszó</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>A jelszó
+8 karakternél rövidebb</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Csatlakozás...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Sikertelen csatlakozás</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>A csatlakozás nem sikerült</translation>
         </message>
     </context>
     <context>

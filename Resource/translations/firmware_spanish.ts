@@ -9,10 +9,223 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>mm/s</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>Copiar archivo</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>Espere...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Inténtelo de nuevo</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>Tiempo</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>Restante</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>Error de formato</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>Fallo al ir al origen.
+Revise los finales de carrera.</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>Fallo al calentar.
+Revise los calentadores.</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>Fallo de impresión.
+Revise el archivo
+y la impresora.</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>No se detecta filamento.
+Cargue filamento antes
+de reanudar.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>Impresión anómala.
+Revise el extrusor.</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>Sin filamento.
+Cargue más para
+continuar la impresión.</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>Pausando...
+espere...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>Preparando la reanudación...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Cancelar impresión</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>¿Seguro que quiere
+ cancelar la impresión?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>SÍ</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>Cancelando impresión...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>Impresión terminada</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>¡Impresión terminada!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
             <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>Descargar</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Mover</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Establecer a cero</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Precalentar</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Nivelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Preajustando, espere por favor...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>Moviendo al punto %1, espere...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>¡Completado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>Volviendo a 0, espere por favor…</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>Completado</translation>
         </message>
     </context>
     <context>
@@ -207,6 +420,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Calentando...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>Calentando el extrusor...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Precalentamiento completado.
+Iniciando la carga...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>Cargando, 1-2 minutos aprox.
+Pulse OK cuando salga el nuevo color</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatura anormal,
+revise el extrusor.</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>Cancelar la carga</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>¿Seguro que desea
+cancelar la carga?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -224,12 +488,134 @@
             <source>Info</source>
             <translation>Info</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>BL-Touch detectado. Calibre
+en la página de ajustes.</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>¿Reanudar la impresión
+interrumpida?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>SÍ</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>¡Error al montar el USB!
+Inténtelo de nuevo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>Error al volver a 0.
+Revise la impresora.</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>El movimiento no terminó.
+Revise la impresora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
     </context>
     <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>Desfase Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Seguir</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>Preajustando, espere por favor...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>Ajuste la plataforma con las flechas
+hasta que toque justo la boquilla</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>Calibración guardada. Volviendo a 0...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>Calibración completada</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Terminar</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>Moviendo al punto 2,
+espere por favor...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>Afloje la tuerca bajo la plataforma
+hasta tocar la boquilla.</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>Moviendo al punto 3,
+espere por favor...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>Calentar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Parar</translation>
         </message>
     </context>
     <context>
@@ -247,6 +633,34 @@
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>¿Eliminar?</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>¿Seguro que quiere
+ eliminar el archivo?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -255,6 +669,55 @@
         <message>
             <source>Back</source>
             <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>Descargar</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>Calentando...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>Calentando el extrusor...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Descargando el filamento
+aprox. 1 minuto...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>Descarga completada</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>Temperatura anormal,
+revise el extrusor.</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>Cancelar la descarga</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>¿Seguro que desea
+cancelar la descarga?</translation>
         </message>
     </context>
     <context>
@@ -332,6 +795,59 @@ la red y vuelva a intentarlo.</translation>
         <message>
             <source>No</source>
             <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>Sin conexión</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>Buscando…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>Olvidar la red</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>Inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>Red conectada</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>Contraseña demasiado corta</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>La contraseña tiene
+menos de 8 caracteres</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>Conectando...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>Error de conexión</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>La conexión ha fallado</translation>
         </message>
     </context>
     <context>

@@ -9,10 +9,223 @@
         </message>
     </context>
     <context>
+        <name>Build</name>
+        <message>
+            <source>USB Device</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>Disk</source>
+            <translation>หน่วยความจำ</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildFileManage</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ชม.</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>นาที</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>ม.</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>มม.</translation>
+        </message>
+        <message>
+            <source>mm/s</source>
+            <translation>มม./วิ</translation>
+        </message>
+        <message>
+            <source>Copy File</source>
+            <translation>คัดลอกไฟล์</translation>
+        </message>
+        <message>
+            <source>Waiting...</source>
+            <translation>โปรดรอ...</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>โปรดลองอีกครั้ง</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuildPrint</name>
+        <message>
+            <source>Build Time</source>
+            <translation>เวลาพิมพ์</translation>
+        </message>
+        <message>
+            <source>Time Remaining</source>
+            <translation>เวลาที่เหลือ</translation>
+        </message>
+        <message>
+            <source>File format error</source>
+            <translation>รูปแบบไฟล์ผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Homing failed.
+Please check the end stops.</source>
+            <translation>กลับจุดเริ่มต้นล้มเหลว
+โปรดตรวจสอบเอนด์สต็อป</translation>
+        </message>
+        <message>
+            <source>Heating failed.
+Please check the heaters.</source>
+            <translation>การทำความร้อนล้มเหลว
+โปรดตรวจสอบฮีตเตอร์</translation>
+        </message>
+        <message>
+            <source>Print failed.
+Please check the file
+and the printer.</source>
+            <translation>การพิมพ์ล้มเหลว
+โปรดตรวจสอบไฟล์
+และเครื่องพิมพ์</translation>
+        </message>
+        <message>
+            <source>No material detected. Please
+load material before resuming
+the print.</source>
+            <translation>ไม่พบเส้นพลาสติก
+โปรดใส่เส้นพลาสติก
+ก่อนพิมพ์ต่อ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Abnormally print.
+Please check the extruder.</source>
+            <translation>การพิมพ์ผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Out of material.You can
+load more material to
+continue this print.</source>
+            <translation>เส้นพลาสติกหมด
+ใส่เพิ่มเพื่อ
+พิมพ์ต่อ</translation>
+        </message>
+        <message>
+            <source>Pausing...
+please wait...</source>
+            <translation>กำลังหยุดชั่วคราว...
+โปรดรอ...</translation>
+        </message>
+        <message>
+            <source>Prepare to resume...</source>
+            <translation>กำลังเตรียมพิมพ์ต่อ...</translation>
+        </message>
+        <message>
+            <source>Cancel print job</source>
+            <translation>ยกเลิกงานพิมพ์</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel print job?</source>
+            <translation>ต้องการ
+ ยกเลิกงานพิมพ์หรือไม่?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>ไม่</translation>
+        </message>
+        <message>
+            <source>Cancelling Build...</source>
+            <translation>กำลังยกเลิกการพิมพ์...</translation>
+        </message>
+        <message>
+            <source>Build Completed</source>
+            <translation>พิมพ์เสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Build completed!</source>
+            <translation>พิมพ์เสร็จแล้ว!</translation>
+        </message>
+    </context>
+    <context>
         <name>Control</name>
         <message>
             <source>Back</source>
             <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Unload</source>
+            <translation>ถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>ป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>เคลื่อนที่</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>กลับศูนย์</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>อุ่นเครื่อง</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>ปรับระดับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtruderCalibration</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>กำลังปรับตั้งล่วงหน้า โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Moving to Point %1.please wait...</source>
+            <translation>กำลังไปยังจุดที่ %1 โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Completed!</source>
+            <translation>เสร็จสิ้น!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Home</name>
+        <message>
+            <source>Homing, please wait...</source>
+            <translation>กำลังกลับศูนย์ โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Homing completed</source>
+            <translation>กลับศูนย์เสร็จแล้ว</translation>
         </message>
     </context>
     <context>
@@ -207,6 +420,57 @@
         </message>
     </context>
     <context>
+        <name>LoadFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>ป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Extruder heating...</source>
+            <translation>กำลังทำความร้อนหัวฉีด...</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>อุ่นเครื่องเสร็จแล้ว
+เริ่มป้อนเส้น...</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press ok when new color appears</source>
+            <translation>กำลังป้อนเส้น ประมาณ 1-2 นาที
+กดตกลงเมื่อสีใหม่ออกมา</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>อุณหภูมิผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Cancel load</source>
+            <translation>ยกเลิกการป้อนเส้น</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel load?</source>
+            <translation>ต้องการ
+ยกเลิกการป้อนเส้นหรือไม่?</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Build</source>
@@ -224,12 +488,134 @@
             <source>Info</source>
             <translation>ข้อมูล</translation>
         </message>
+        <message>
+            <source>BL-Touch is detected, please go
+to the setting page to calibrate.</source>
+            <translation>ตรวจพบ BL-Touch
+โปรดปรับเทียบในหน้าตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Resume the uncompleted
+print job?</source>
+            <translation>พิมพ์งานที่ค้างอยู่
+ต่อหรือไม่?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>ไม่</translation>
+        </message>
+        <message>
+            <source>USB Disk mount error!
+Please try again.</source>
+            <translation>เชื่อมต่อ USB ผิดพลาด!
+โปรดลองอีกครั้ง</translation>
+        </message>
+    </context>
+    <context>
+        <name>Maintenance</name>
+        <message>
+            <source>Homing failed.
+Please check the printer.</source>
+            <translation>กลับศูนย์ไม่สำเร็จ
+โปรดตรวจสอบเครื่องพิมพ์</translation>
+        </message>
+        <message>
+            <source>The move did not end.
+Please check the printer.</source>
+            <translation>การเคลื่อนที่ไม่เสร็จสิ้น
+โปรดตรวจสอบเครื่องพิมพ์</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manual</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
     </context>
     <context>
         <name>OneButtonDialog</name>
         <message>
             <source>OK</source>
             <translation>ตกลง</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlatformLevel</name>
+        <message>
+            <source>Z axis offset:</source>
+            <translation>ชดเชยแกน Z:</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>ถัดไป</translation>
+        </message>
+        <message>
+            <source>Pre-adjusting, please wait...</source>
+            <translation>กำลังปรับตั้งล่วงหน้า โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Click the arrow to adjust the platform
+so that it just touches the nozzle</source>
+            <translation>กดลูกศรเพื่อปรับแท่นพิมพ์
+ให้แตะหัวฉีดพอดี</translation>
+        </message>
+        <message>
+            <source>Calibration is stored. Extruder is homing...</source>
+            <translation>บันทึกการปรับเทียบแล้ว กำลังกลับศูนย์...</translation>
+        </message>
+        <message>
+            <source>Calibration completed</source>
+            <translation>ปรับเทียบเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Moving to Point 2.
+please wait...</source>
+            <translation>กำลังไปยังจุดที่ 2
+โปรดรอสักครู่...</translation>
+        </message>
+        <message>
+            <source>Unscrew corresponding nut under platform
+until touching the nozzle.</source>
+            <translation>คลายน็อตใต้แท่นพิมพ์ที่ตรงกัน
+จนแตะหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Moving to Point 3.
+please wait...</source>
+            <translation>กำลังไปยังจุดที่ 3
+โปรดรอสักครู่...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preheat</name>
+        <message>
+            <source>Start</source>
+            <translation>เริ่ม</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Preheat</source>
+            <translation>อุ่น</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
         </message>
     </context>
     <context>
@@ -247,6 +633,34 @@
         </message>
     </context>
     <context>
+        <name>ShowList</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowTFCard</name>
+        <message>
+            <source>Are you sure to delete</source>
+            <translation>ยืนยันการลบ</translation>
+        </message>
+        <message>
+            <source>Are you sure
+ to delete the file?</source>
+            <translation>ต้องการ
+ ลบไฟล์นี้หรือไม่?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
         <name>TwoButtonDialog</name>
         <message>
             <source>OK</source>
@@ -255,6 +669,55 @@
         <message>
             <source>Back</source>
             <translation>กลับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnloadFilament</name>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>unLoad</source>
+            <translation>ถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Heating extruder...</source>
+            <translation>กำลังทำความร้อนหัวฉีด...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>กำลังถอนเส้นพลาสติก
+ประมาณ 1 นาที...</translation>
+        </message>
+        <message>
+            <source>Unloading completed</source>
+            <translation>ถอนเส้นเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Abnormal temperature,
+Please check the extruder.</source>
+            <translation>อุณหภูมิผิดปกติ
+โปรดตรวจสอบหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Cancel unload</source>
+            <translation>ยกเลิกการถอนเส้น</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ cancel unload?</source>
+            <translation>ต้องการ
+ยกเลิกการถอนเส้นหรือไม่?</translation>
         </message>
     </context>
     <context>
@@ -332,6 +795,59 @@ the network and try again !</source>
         <message>
             <source>No</source>
             <translation>ไม่</translation>
+        </message>
+    </context>
+    <context>
+        <name>WIFIPage</name>
+        <message>
+            <source>No connect</source>
+            <translation>ไม่ได้เชื่อมต่อ</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation>กำลังสแกน…</translation>
+        </message>
+        <message>
+            <source>Forget SSID</source>
+            <translation>ลืมเครือข่าย</translation>
+        </message>
+        <message>
+            <source>Please retry</source>
+            <translation>โปรดลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>SSID has been connected</source>
+            <translation>เชื่อมต่อเครือข่ายแล้ว</translation>
+        </message>
+        <message>
+            <source>Password is too short</source>
+            <translation>รหัสผ่านสั้นเกินไป</translation>
+        </message>
+        <message>
+            <source>Password is
+ less than 8 characters</source>
+            <translation>รหัสผ่าน
+น้อยกว่า 8 ตัวอักษร</translation>
+        </message>
+        <message>
+            <source>Connecting...</source>
+            <translation>กำลังเชื่อมต่อ...</translation>
+        </message>
+        <message>
+            <source>Connection failed</source>
+            <translation>การเชื่อมต่อล้มเหลว</translation>
+        </message>
+        <message>
+            <source>This connection failed</source>
+            <translation>การเชื่อมต่อนี้ล้มเหลว</translation>
         </message>
     </context>
     <context>

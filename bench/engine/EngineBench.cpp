@@ -1,14 +1,20 @@
 // The print engine streaming a sliced file to the simulated board: lines per second against what
 // the wire allows with one line in flight, CPU per line and the memory the job adds, with
-// power-off resume on and off. The file comes from scripts/make-bench-gcode.py (the sliced cube
-// stacked up, feed rates scaled so that the board's motion does not hold the stream up).
+// power-off resume on and off. Beside each job, before and after it on the same board, a bare
+// host streams lines of the same file one at a time (a frame out, its reply line in, nothing
+// else); the engine's rate and CPU per line are reported against that loop's. The file comes
+// from scripts/make-bench-gcode.py (the sliced cube stacked up, feed rates scaled so that the
+// board's motion does not hold the stream up).
 //
 //   engine_bench                     paced runs of PRINTER_BENCH_LINES lines (default 10000),
 //                                    unpaced runs of 100000 lines
 #include "tests/support/Simulator.h"
 // (first: its options name a member that Qt's keyword macro would swallow)
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QObject>
@@ -36,11 +42,10 @@ constexpr int kFeedScale = 100000;
 
 testsupport::TempRoot* benchRoot = nullptr;
 
-double cpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 long residentKb() {
@@ -59,6 +64,7 @@ public:
                 peak_ = std::max(peak_.load(), residentKb());
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
+            cpu_ = ::cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         });
     }
     long growthKb() {
@@ -66,10 +72,13 @@ public:
         if (thread_.joinable()) thread_.join();
         return peak_ - start_;
     }
+    // What the sampling itself cost: not the engine's.
+    double cpuSeconds() const { return cpu_; }
 
 private:
     long start_;
     std::atomic<long> peak_;
+    double cpu_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
@@ -107,17 +116,58 @@ Wire wireOf(const std::vector<std::string>& frames) {
     return wire;
 }
 
-// The channel alone, just before the job, on the same link: flow-controlled exchanges of a
-// typical line as a share of their wire bound. The engine's share is set against it, since what
-// a pseudo-terminal costs per exchange varies from one minute of a machine to the next.
-double channelShareOfBound(SerialObject& link) {
-    const QString line = "G92 X100.5 Y100.5 E1.23456";  // runs at once: no motion to wait for
-    constexpr int kExchanges = 500;
+// Lines of the file as the engine sends them: moves and other commands, without comments.
+std::vector<std::string> sampleLines(const std::string& path, std::size_t count) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (lines.size() < count && std::getline(file, line)) {
+        const std::string command = line.substr(0, line.find(';'));
+        if (!command.empty() && command[0] == 'G' && command.size() <= 50) lines.push_back(command);
+    }
+    return lines;
+}
+
+struct Bare {
+    double seconds = 0;
+    double cpu = 0;
+    double wire = 0;
+    long lines = 0;
+    void add(const Bare& other) {
+        seconds += other.seconds;
+        cpu += other.cpu;
+        wire += other.wire;
+        lines += other.lines;
+    }
+};
+
+// The bare host: on its own descriptor of the link's terminal (as the link configured it), one
+// frame out, then its reply line in, taking whatever has arrived each time the line is readable.
+Bare bareLoop(const std::string& tty, const std::vector<std::string>& lines) {
+    Bare bare;
+    const int fd = ::open(tty.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return bare;
+    const double cpuBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const auto started = Clock::now();
-    for (int i = 0; i < kExchanges; ++i) link.serialSendCode(line);
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const double wire = kExchanges * (line.size() + 3 + 5) * kByteSeconds;
-    return wire / seconds;
+    char reply[512];
+    for (const std::string& line : lines) {
+        const std::string frame = "~" + line + "\r\n";
+        if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size())) break;
+        std::size_t got = 0;
+        while (got == 0 || reply[got - 1] != '\n') {
+            pollfd readable{fd, POLLIN, 0};
+            if (::poll(&readable, 1, 2000) <= 0) break;
+            const ssize_t n = ::read(fd, reply + got, sizeof reply - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        bare.wire += (frame.size() + got) * kByteSeconds;
+        ++bare.lines;
+    }
+    bare.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    bare.cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+    ::close(fd);
+    return bare;
 }
 
 void streamJob(benchmark::State& state) {
@@ -127,9 +177,11 @@ void streamJob(benchmark::State& state) {
     const std::string path = makeFile(lines);
     getConfigFile()->configFile()->setPowerOffResumePrintStatus(resume);
 
-    double streamSeconds = 0, cpu = 0, channelShare = 0;
+    double streamSeconds = 0, cpu = 0;
     long rssGrowth = 0;
     Wire wire;
+    Bare bare;
+    const std::vector<std::string> sample = sampleLines(path, 2000);
     for (auto _ : state) {
         testsupport::SimulatorOptions options{8, paced, 0, 215, 25, true, {}};
         testsupport::Simulator sim(*benchRoot, options);
@@ -139,7 +191,7 @@ void streamJob(benchmark::State& state) {
             return;
         }
         link.HeatingQuentaII(215, 0);
-        if (paced) channelShare = channelShareOfBound(link);
+        if (paced) bare.add(bareLoop(sim.ttyPath(), sample));
         const std::size_t before = sim.frames().size();
         Clock::time_point started, ended;
         std::vector<std::pair<float, Clock::time_point>> progress;
@@ -151,8 +203,10 @@ void streamJob(benchmark::State& state) {
         MemoryWatch memory;
         const double cpuBefore = cpuSeconds();
         link.serialPrint(QString::fromStdString(path));
-        cpu = cpuSeconds() - cpuBefore;
         rssGrowth = memory.growthKb();
+        cpu = cpuSeconds() - cpuBefore - memory.cpuSeconds();
+        const std::size_t after = sim.frames().size();
+        if (paced) bare.add(bareLoop(sim.ttyPath(), sample));
 
         streamSeconds = std::chrono::duration<double>(ended - started).count();
         // Progress per second over the first and the last tenth: a stream that slows down shows.
@@ -166,7 +220,8 @@ void streamJob(benchmark::State& state) {
                 pace(progress.size() - 1 - tenth, progress.size() - 1) / pace(0, tenth);
         }
         const std::vector<std::string> frames = sim.frames();
-        wire = wireOf(std::vector<std::string>(frames.begin() + static_cast<long>(before), frames.end()));
+        wire = wireOf(std::vector<std::string>(frames.begin() + static_cast<long>(before),
+                                               frames.begin() + static_cast<long>(after)));
         state.SetIterationTime(streamSeconds);
     }
     const double rate = wire.lines / streamSeconds;
@@ -175,12 +230,17 @@ void streamJob(benchmark::State& state) {
     state.counters["cpu_us_per_line"] = cpu / wire.lines * 1e6;
     state.counters["rss_growth_kB"] = static_cast<double>(rssGrowth);
     state.counters["slot_queries"] = static_cast<double>(wire.slotQueries);
-    if (paced) {
+    if (paced && bare.lines > 0) {
         const double bound = wire.lines / wire.seconds;
+        const double bareShare = bare.wire / bare.seconds;  // of its own wire bound
+        const double bareCpuPerLine = bare.cpu / bare.lines;
         state.counters["wire_bound_lines_per_s"] = bound;
         state.counters["of_bound"] = rate / bound;
-        state.counters["channel_alone_of_bound"] = channelShare;
-        state.counters["of_channel_alone"] = rate / bound / channelShare;
+        state.counters["bare_of_bound"] = bareShare;
+        state.counters["bare_cpu_us_per_line"] = bareCpuPerLine * 1e6;
+        // The goals: at least 0.97 of the bare loop's rate, at most 1.2 times its CPU per line.
+        state.counters["rate_vs_bare"] = rate / bound / bareShare;
+        state.counters["cpu_vs_bare"] = cpu / wire.lines / bareCpuPerLine;
     }
 }
 

@@ -119,6 +119,27 @@ TEST(Homing, ClearingTheListenerStopsAtTheNextPoll) {
     EXPECT_FALSE(rig.homing.homing());
 }
 
+TEST(Homing, AnAbandonedHomingEndsAtOnceWithoutALateStop) {
+    Rig rig;
+    rig.homing.setObject(&rig.listener);
+    rig.homing.returnHome(true);  // back from its first back-off, polling for the second approach
+    ASSERT_TRUE(rig.homing.homing());
+    const Commands before = rig.commands();
+    CExecuteReturnHome::abandon(&rig.listener);
+    EXPECT_FALSE(rig.homing.homing());
+    rig.runFor(500ms);
+    EXPECT_EQ(rig.commands(), before) << "no poll and no stop after";
+    EXPECT_EQ(rig.listener.done, 0);
+
+    Listener other;
+    rig.homing.setObject(&other);
+    rig.homing.returnHome(true);
+    CExecuteReturnHome::abandon(&rig.listener);
+    EXPECT_TRUE(rig.homing.homing()) << "another listener's homing is left alone";
+    CExecuteReturnHome::abandon(&other);
+    EXPECT_FALSE(rig.homing.homing());
+}
+
 TEST(Homing, AListenerThatGoesAwayIsNeverCalled) {
     Rig rig;
     auto page = std::make_unique<Listener>();
@@ -159,6 +180,32 @@ TEST(Homing, AnEndStopThatNeverReportsStopsHomingInTime) {
     EXPECT_EQ(rig.listener.failed, 1);
     EXPECT_EQ(rig.commands().back(), "M112");
     EXPECT_FALSE(rig.homing.homing());
+}
+
+TEST(Homing, WithoutALinkTheListenerIsToldThatHomingFailed) {
+    CExecuteReturnHome homing(nullptr);
+    Listener listener;
+    homing.setObject(&listener);
+    homing.returnHome(false);
+    EXPECT_EQ(listener.failed, 1);
+    EXPECT_EQ(listener.done, 0);
+    EXPECT_FALSE(homing.homing());
+}
+
+TEST(EndStopField, IsTheTrimmedFieldOfTheSplitAtSingleBlanks) {
+    struct Case {
+        const char* reply;
+        int index;
+        const char* field;
+    } cases[] = {
+        {"ok Endstop: X-max:0 Y-max:0 Z-max:1\n", 4, "Z-max:1"},  // the line end is trimmed away
+        {"ok Endstop: X-max:1 Y-max:0 Z-max:0\r\n", 2, "X-max:1"},
+        {"ok Endstop: X-max:1 Y-max:1\n", 4, ""},                // fewer than five fields never hit Z
+        {"ok  Endstop: X-max:0 Y-max:1 Z-max:1", 4, "Y-max:1"},  // an empty field counts
+        {"send failed.", 2, ""},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(endStopField(c.reply, c.index), c.field) << c.reply;
 }
 
 TEST(LinkAccessor, TellsTheShellWhenThereIsNoLinkAndHandsTheLinkOnceOpen) {

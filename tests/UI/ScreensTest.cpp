@@ -7,10 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -28,16 +31,21 @@
 #include "Execute/OneTimesClicked.h"
 #include "Resource/Look.h"
 #include "UI/About.h"
+#include "UI/Build.h"
+#include "UI/BuildFileManage.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/MainWindow.h"
 #include "UI/Setting.h"
+#include "UI/ShowTFCard.h"
 #include "UI/Startup.h"
-#include "UI/StartupErrors.h"
 #include "UI/Update.h"
 #include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
+#include "serial/StartupErrors.h"
 #include "tests/UI/ShellTestSupport.h"
+#include "tests/UI/TextFit.h"
+#include "tests/support/GxFile.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/VirtualDisplay.h"
@@ -45,56 +53,8 @@
 
 namespace {
 
+using shelltest::overflowingTexts;
 using testing::IsEmpty;
-
-// The room a tool button's text and icon take together.
-QSize textSpace(const QToolButton& button) {
-    const QFontMetrics metrics(button.font());
-    const QSize text(metrics.horizontalAdvance(button.text()), metrics.height());
-    const QSize icon = button.icon().isNull() ? QSize(0, 0) : button.iconSize();
-    constexpr int kSpacing = 4;
-    switch (button.toolButtonStyle()) {
-        case Qt::ToolButtonTextUnderIcon:
-            return {std::max(text.width(), icon.width()), icon.height() + kSpacing + text.height()};
-        case Qt::ToolButtonTextBesideIcon:
-            return {icon.width() + kSpacing + text.width(), std::max(icon.height(), text.height())};
-        default:
-            return text;
-    }
-}
-
-// Texts that do not fit the widget that shows them, as "object: text".
-QStringList overflowingTexts(const QWidget* top) {
-    QStringList found;
-    for (const QWidget* w : top->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(top) || w->width() == 0 || w->height() == 0) continue;
-        if (const auto* button = qobject_cast<const QToolButton*>(w)) {
-            if (button->text().isEmpty()) continue;
-            if (textSpace(*button).width() > button->width() ||
-                textSpace(*button).height() > button->height())
-                found << button->objectName() + ": " + button->text();
-        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            if (label->text().isEmpty()) continue;
-            const QFontMetrics metrics(label->font());
-            if (label->wordWrap()) {
-                // A wrapping label overflows only when the wrapped text needs more room than it has.
-                const QRect room = label->contentsRect();
-                const QRect needed =
-                    metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
-                if (needed.width() > room.width() || needed.height() > room.height())
-                    found << label->objectName() + ": " + label->text();
-                continue;
-            }
-            const QStringList lines = label->text().split('\n');
-            int widest = 0;
-            for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-            if (widest > label->contentsRect().width() ||
-                metrics.lineSpacing() * lines.size() > label->contentsRect().height())
-                found << label->objectName() + ": " + label->text();
-        }
-    }
-    return found;
-}
 
 // The points around a dialog's box whose colour on the display is not the screen under it,
 // dimmed; at most a few named.
@@ -172,6 +132,14 @@ protected:
         delete instance;
     }
 
+    // A page built by hand (a print-road page on its file), shown over the home screen.
+    void saveShownPage(const QString& name, QWidget* page) {
+        page->show();
+        saveScreen(name);
+        EXPECT_THAT(overflowingTexts(page), IsEmpty()) << name.toStdString();
+        delete page;
+    }
+
     // The dialog over what is shown now; around its box that shows through, dimmed.
     void saveDialog(const QString& name, QDialog* dialog) {
         const QImage under = testsupport::shownOnDisplay();
@@ -221,6 +189,73 @@ TEST_F(Screens, PagesOfTheTabs) {
     savePage("control", Control::instControl);
     savePage("settings", Setting::instSetting);
     savePage("info", About::instAbout);
+}
+
+// A picture for ".gx" files: a grey part on a dark ground.
+std::string partPicture() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(QColor("#2B2F33"));
+    QPainter painter(&image);
+    painter.setBrush(QColor("#C5CAD0"));
+    painter.drawRoundedRect(50, 60, 100, 90, 12, 12);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+TEST_F(Screens, PagesOfThePrintRoad) {
+    // The start-up's probe notice stays out of these pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
+    delete OneButtonDialog::instOneButtonDialog;
+    testsupport::GxFile gx;
+    gx.image1 = partPicture();
+    gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
+    gx.timeUsed = 3725;
+    gx.materialUsed = 7000;
+    gx.layerHeight = 200;
+    gx.speed = 60;
+    root.write("/data/bracket.gx", testsupport::gxBytes(gx));
+    root.write("/data/calibration_cube_with_a_long_name.gcode", "M104 S210\nG28\n");
+    root.write("/data/first_layer.gcode", "M104 S210\nG28\n");
+    root.mkdirs("/data/models");
+    root.mkdirs("/media");
+
+    savePage("build_no_usb", Build::instBuild);
+    window->usbMounted = true;
+    savePage("build", Build::instBuild);
+
+    saveShownPage("browser", new ShowTFCard(FromMemory));
+    saveShownPage("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+    saveShownPage("file_page_gcode",
+                  new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
+    saveShownPage("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+
+    // Thai and Arabic have no glyphs in the stand-in font, so their widths cannot be judged here.
+    for (const char* language :
+         {"chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        const QString suffix = QString("_") + language;
+        savePage("build" + suffix, Build::instBuild);
+        saveShownPage("file_page_gx" + suffix,
+                      new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveShownPage("print_page" + suffix,
+                      new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+        saveDialog(
+            "print_notice" + suffix,
+            new OneButtonDialog("",
+                                QCoreApplication::translate(
+                                    "BuildPrint", "Print failed.\nPlease check the file\nand the printer."),
+                                ""));
+        saveDialog("copy_waiting" + suffix,
+                   new NoButtonDialog(QCoreApplication::translate("BuildFileManage", "Copy File"),
+                                      QCoreApplication::translate("BuildFileManage", "Waiting...")));
+    }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
 }
 
 TEST_F(Screens, StartupMessages) {

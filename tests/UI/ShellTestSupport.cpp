@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FakeTools.h"
+
 namespace shelltest {
 
 extern "C" char** environ;
@@ -76,6 +78,9 @@ void prepareRoot(const testsupport::TempRoot& root) {
     root.mkdirs("/opt/PROGRAM/log");
     root.write("/opt/PROGRAM/config/config.json", "{ \"general\" : { \"buzzerStatus\" : false } }\n");
     root.write("/opt/qt-4.8.6/lib/fonts/code2000.ttf", testsupport::readFile(kFontSource));
+    // The main window's start-up search for a USB disk finds none.
+    for (const char* tool : {"fdisk", "mount", "umount", "df"})
+        testsupport::installFakeTool(root, {tool, ""});
 }
 
 static QWidget* visibleTopLevel(const char* className) {

@@ -39,8 +39,8 @@ private:
     const bool ranElsewhere_;
 };
 
-// Log folder, the interface font and a configuration with the start-up tune off (its 4 s wait
-// would only slow the tests down).
+// Log folder, the interface font, a configuration with the start-up tune off (its 4 s wait
+// would only slow the tests down) and fake disk tools that list no disk.
 void prepareRoot(const testsupport::TempRoot& root);
 
 // Taps the button named buttonName of the first visible top-level widget of class className as

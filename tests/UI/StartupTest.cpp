@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTextCodec>
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Config/Config.h"
@@ -19,8 +21,9 @@
 #include "UI/FirmwareCheck.h"
 #include "UI/MainWindow.h"
 #include "UI/Startup.h"
-#include "UI/StartupErrors.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
+#include "serial/StartupErrors.h"
 #include "tests/UI/ShellTestSupport.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/Simulator.h"
@@ -70,7 +73,8 @@ class FirmwareRepair : public Startup {
 protected:
     FirmwareRepair() : board(root, noiseBoard()) {
         if (ranElsewhere()) return;
-        serial = SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
+        if (!serial.openLink(QString::fromStdString(board.ttyPath()), board::kBufferRoomLine))
+            throw std::runtime_error("no link to the simulator");
     }
     static testsupport::SimulatorOptions noiseBoard() {
         testsupport::SimulatorOptions options;
@@ -92,36 +96,84 @@ protected:
     std::vector<std::string> toolRuns() { return testsupport::fakeToolCalls(root, "IAPCommand"); }
 
     testsupport::Simulator board;
-    SerialObject* serial = nullptr;
+    SerialObject serial;
 };
 
 TEST_F(FirmwareRepair, ARunningBoardNeedsNoRepair) {
     board.control("garbage-every 0");
-    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::Runs);
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::Runs);
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
 }
+
+// A healthy board's "ok" passes however the flow control fares: without a slot count, or when no
+// slot comes in time (the stop needs none).
+TEST_F(FirmwareRepair, AnyOkOfTheBoardPasses) {
+    board.control("garbage-every 0");
+    board.control("no-number-every 1");
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::Runs);
+
+    board.control("no-number-every 0");
+    board.control("slots 1");
+    ASSERT_THAT(serial.serialSendCode("G4 P3000").toStdString(), testing::StartsWith("ok"));
+    serial.setSlotWaitLimit(std::chrono::milliseconds(200));
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::Runs);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
+}
+
+// Stops the board's noise once the repair tool has run: the reprogrammed board answers.
+class BoardRepairedByTheTool {
+public:
+    BoardRepairedByTheTool(testsupport::Simulator& board, const testsupport::TempRoot& root) {
+        watcher_ = std::thread([&board, &root, this] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!stop_ && testsupport::fakeToolCalls(root, "IAPCommand").empty() &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            board.control("garbage-every 0");
+        });
+    }
+    ~BoardRepairedByTheTool() {
+        stop_ = true;
+        watcher_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread watcher_;
+};
 
 TEST_F(FirmwareRepair, RunsTheNewestControlPackagesToolWithItsFirstFirmwareFileAndResetsTheBoard) {
     installControlPackages({"IAPCommand", "", 0, 0});
     root.mkdirs("/sys/class/gpio/gpio137");
     shelltest::FileWriteRecorder resetLine(root.file("/sys/class/gpio/gpio137/value"));
     shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
+    BoardRepairedByTheTool repaired(board, root);
 
-    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::Repaired);
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::Repaired);
     EXPECT_EQ(tapOk.taps(), 1);
     EXPECT_THAT(toolRuns(), ElementsAre(root.file("/opt/PROGRAM/control/1.10.0/Vimor_a.bin")));
     EXPECT_FALSE(root.exists("/old-tool"));
     EXPECT_THAT(resetLine.values(), ElementsAre("0", "1"));
     EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kRepairedText);
-    // Two "M112" asked; the board's firmware did not answer either.
+    // Two "M112" asked before the repair, unanswered, and one after it, answered.
     const std::vector<std::string> frames = board.frames();
-    EXPECT_EQ(std::count(frames.begin(), frames.end(), "M112"), 2);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "M112"), 3);
+}
+
+TEST_F(FirmwareRepair, ABoardThatStillDoesNotAnswerAfterTheRepairShowsTheProblem) {
+    installControlPackages({"IAPCommand", "", 0, 0});
+    shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::RepairFailed);
+    EXPECT_EQ(toolRuns().size(), 1u);
+    EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
+    const std::vector<std::string> frames = board.frames();
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "M112"), 4);
 }
 
 TEST_F(FirmwareRepair, AFailingToolShowsTheProblemNotSuccess) {
     installControlPackages({"IAPCommand", "flash error", 1, 0});
     shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
-    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::RepairFailed);
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::RepairFailed);
     EXPECT_EQ(toolRuns().size(), 1u);
     EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
 }
@@ -131,14 +183,14 @@ TEST_F(FirmwareRepair, AHungToolIsStoppedAtTheTimeLimit) {
     shelltest::TapWhenShown tapOk("OneButtonDialog", "ok");
     QElapsedTimer elapsed;
     elapsed.start();
-    EXPECT_EQ(checkAndRepairFirmware(std::chrono::milliseconds(300)), FirmwareState::RepairFailed);
+    EXPECT_EQ(checkAndRepairFirmware(serial, std::chrono::milliseconds(300)), FirmwareState::RepairFailed);
     EXPECT_LT(elapsed.elapsed(), 10000);
     EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
 }
 
 TEST_F(FirmwareRepair, WithoutToolOrFirmwareThereIsNoQuestion) {
     root.write("/opt/PROGRAM/control/1.0.0/Vimor_a.bin", "a");  // no tool next to it
-    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::RepairImpossible);
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::RepairImpossible);
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
     EXPECT_EQ(shelltest::visibleText("OneLableDialog"), kProblemText);
     EXPECT_THAT(toolRuns(), IsEmpty());
@@ -146,7 +198,7 @@ TEST_F(FirmwareRepair, WithoutToolOrFirmwareThereIsNoQuestion) {
 
 TEST_F(FirmwareRepair, AToolWithoutFirmwareFileIsNotRun) {
     testsupport::installFakeToolAt(root, "/opt/PROGRAM/control/1.0.0/IAPCommand", {"IAPCommand", "", 0, 0});
-    EXPECT_EQ(checkAndRepairFirmware(), FirmwareState::RepairImpossible);
+    EXPECT_EQ(checkAndRepairFirmware(serial), FirmwareState::RepairImpossible);
     EXPECT_THAT(toolRuns(), IsEmpty());
 }
 

@@ -33,8 +33,8 @@ SimulatorOptions oneSlot() {
     return EngineRig::fastBoard(1);
 }
 
-// Once the board's queue is full, the buffer-room line is made unreadable: every flow-controlled
-// command then fails its status check until the board rewrites the line.
+// Once the board's queue is full, the buffer-room line is made unreadable: the link then asks
+// the board for its free slots instead.
 void breakTheBufferRoomLine(const EngineRig& rig) {
     const auto until = std::chrono::steady_clock::now() + 5s;
     while (rig.root.read(kBufferRoom).substr(0, 1) != "1" && std::chrono::steady_clock::now() < until)
@@ -42,15 +42,14 @@ void breakTheBufferRoomLine(const EngineRig& rig) {
     rig.root.write(kBufferRoom, "");
 }
 
-TEST(EngineDelivery, ALineThatCannotGoOutIsSentAgainAndReachesTheBoardOnce) {
+TEST(EngineDelivery, ALineThatFindsNoSlotIsSentAgainAndReachesTheBoardOnce) {
     EngineRig rig(oneSlot());
+    rig.link.setSlotWaitLimit(100ms);
     rig.prepare();
     notTaken = 0;
     qInstallMessageHandler(countRetries);
     // The first move keeps the queue full for about a second.
     rig.start(rig.writeFile("retry.gcode", "G1 X190 F600\nG1 X189 F60000\nG1 X188\nM107\n"));
-    ASSERT_TRUE(rig.waitForCommands(3));
-    breakTheBufferRoomLine(rig);
     EXPECT_EQ(rig.finish(), 0);
     qInstallMessageHandler(nullptr);
     EXPECT_GT(notTaken.load(), 3);
@@ -59,20 +58,36 @@ TEST(EngineDelivery, ALineThatCannotGoOutIsSentAgainAndReachesTheBoardOnce) {
     EXPECT_EQ(rig.count("printOver"), 1);
 }
 
+// A queue that stays full far longer than the engine's limit for a silent board (a dwell on a
+// board of one slot) while the board keeps answering: the job waits and completes.
+TEST(EngineDelivery, ABusyBoardIsNotADeadBoard) {
+    EngineRig rig(oneSlot());
+    rig.link.setSlotWaitLimit(100ms);
+    rig.link.setEngineLimits({500ms, 10s});
+    rig.prepare();
+    rig.start(rig.writeFile("dwell.gcode", "G4 P2500\nG1 X10\nM107\n"));
+    EXPECT_EQ(rig.finish(), 0);
+    EXPECT_EQ(rig.count("printFailed"), 0);
+    EXPECT_EQ(rig.count("printOver"), 1);
+    EXPECT_EQ(rig.commands(), (Commands{"M104 S215 T0", "M140 S0", "G4 P2500", "G1 X10", "M107", "M107"}));
+}
+
+// A board that answers only noise while its queue stays full is out of reach.
 TEST(EngineDelivery, ABoardOutOfReachFailsTheJobAndKeepsTheResumeRecords) {
     EngineRig rig(oneSlot(), true);
+    rig.link.setSlotWaitLimit(100ms);
     rig.link.setEngineLimits({std::chrono::milliseconds(800), std::chrono::seconds(10)});
-    getConfigFile()->configFile()->setPowerOffResumePrintFileName("/data/stuck.gcode");
+    rig.config.setPowerOffResumePrintFileName("/data/stuck.gcode");
     rig.prepare();
     // A move of about 400 s holds the queue.
     rig.start(rig.writeFile("stuck.gcode", "M107\nG1 X0 F30\nG1 X1\nG1 X2\n"));
     ASSERT_TRUE(rig.waitForCommands(4));
-    breakTheBufferRoomLine(rig);
+    ASSERT_EQ(rig.sim->control("garbage-every 1"), "ok");
     EXPECT_EQ(rig.finish(), -1);
     EXPECT_EQ(rig.count("printFailed"), 1);
     EXPECT_EQ(rig.count("printOver"), 0);
     EXPECT_EQ(rig.commands(), (Commands{"M104 S215 T0", "M140 S0", "M107", "G1 X0 F30"}));
-    EXPECT_EQ(getConfigFile()->configFile()->getPowerOffResumePrintFileName(), "/data/stuck.gcode");
+    EXPECT_EQ(rig.config.getPowerOffResumePrintFileName(), "/data/stuck.gcode");
 }
 
 TEST(EngineDelivery, HeatersOffIsSentAgainUntilTheBoardTakesIt) {

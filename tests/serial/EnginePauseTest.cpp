@@ -127,6 +127,11 @@ TEST(EnginePause, ARelativeJobPausesInAbsoluteModeAndGetsItsModeBack) {
     rig.prepare();
     rig.start(rig.writeFile("relative.gcode", "G91\nG1 X-1 E0.5 F60000\nM25\nG1 X-1\n"));
     ASSERT_TRUE(rig.waitFor("readM25"));
+    // The position asked at the pause is where the move ended, however loaded the machine is.
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (rig.sim->control("state").find("queue=0") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
     rig.link.slo_printingPause();
     ASSERT_TRUE(rig.waitFor("printPause"));
     rig.link.slo_printingContinue();

@@ -13,9 +13,9 @@ namespace {
 using testsupport::EngineRig;
 using Commands = std::vector<std::string>;
 
-int resumeRecord() {
-    FILESNAMESPACE::ResumePrintConfigSaveFile()->flush();
-    return FILESNAMESPACE::ResumePrintConfigSaveFile()->getResumePrintNumber();
+int resumeRecord(EngineRig& rig) {
+    rig.records.flush();
+    return rig.records.getResumePrintNumber();
 }
 
 TEST(EngineResume, TheResumeLineIsRecordedFromTheBoardsReplies) {
@@ -26,17 +26,17 @@ TEST(EngineResume, TheResumeLineIsRecordedFromTheBoardsReplies) {
     text += "M25\nT0\nM25\n";
     rig.start(rig.writeFile("record.gcode", text));
     ASSERT_TRUE(rig.waitFor("readM25"));
-    EXPECT_EQ(resumeRecord(), 8 + 29 - 19) << "the board answers ok 8";
+    EXPECT_EQ(resumeRecord(rig), 8 + 29 - 19) << "the board answers ok 8";
     rig.link.slo_printingPause();
     ASSERT_TRUE(rig.waitFor("printPause"));
     rig.link.slo_printingContinue();
     ASSERT_TRUE(rig.waitFor("printResume"));
     while (rig.count("readM25") < 2 && rig.running())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(resumeRecord(), 0 + 31 - 19) << "an unsent line";
+    EXPECT_EQ(resumeRecord(rig), 0 + 31 - 19) << "an unsent line";
     rig.link.slo_printingQuit();
     EXPECT_EQ(rig.finish(), 0);
-    EXPECT_EQ(resumeRecord(), 0) << "a job that ended leaves nothing to resume";
+    EXPECT_EQ(resumeRecord(rig), 0) << "a job that ended leaves nothing to resume";
 }
 
 TEST(EngineResume, AResumedJobSkipsToItsLineAndReplaysThePosition) {

@@ -25,7 +25,7 @@ SimulatorOptions EngineRig::fastBoard(int slotCount) {
 
 EngineRig::EngineRig(SimulatorOptions options, bool powerOffResume)
     : sim(std::make_unique<Simulator>(root, options)) {
-    getConfigFile()->configFile()->setPowerOffResumePrintStatus(powerOffResume);
+    config.setPowerOffResumePrintStatus(powerOffResume);
     if (!link.openLink(QString::fromStdString(sim->ttyPath()), 131))
         throw std::runtime_error("the link does not open on the simulator");
     auto on = [this](auto signal, const char* name) {

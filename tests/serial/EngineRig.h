@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Config/Config.h"
+#include "Files/ResumePrintConfigSaveFile.h"
 #include "serial/SerialObject.h"
 #include "tests/support/TempRoot.h"
 
@@ -27,9 +29,14 @@ public:
     // Asks a job still running to quit and waits for it.
     ~EngineRig();
 
-    TempRoot root;
+    struct StorageRoot : TempRoot {
+        StorageRoot() { mkdirs("/data"); }
+    } root;
+    // The test's own configuration and resume records, under its own root.
+    Config config;
+    FILESNAMESPACE::CResumePrintConfigSaveFile records;
     std::unique_ptr<Simulator> sim;
-    SerialObject link;
+    SerialObject link{EngineStores{&config, &records}};
 
     // Writes a print file into internal storage; its real path.
     std::string writeFile(const std::string& name, const std::string& text) const;

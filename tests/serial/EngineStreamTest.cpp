@@ -127,8 +127,8 @@ TEST(EngineStream, AJobEndsCleanAndTheNextStartsClean) {
     EXPECT_EQ(after.speed, 100);
     EXPECT_EQ(after.zOffset, 0);
     EXPECT_EQ(after.flow, 100);
-    EXPECT_EQ(FILESNAMESPACE::ResumePrintConfigSaveFile()->getResumePrintNumber(), 0);
-    EXPECT_EQ(getConfigFile()->configFile()->getPowerOffResumePrintFileName(), "");
+    EXPECT_EQ(rig.records.getResumePrintNumber(), 0);
+    EXPECT_EQ(rig.config.getPowerOffResumePrintFileName(), "");
 
     // The file's 250 degrees of the first job do not heat the second.
     rig.prepare(215, 0);
@@ -143,14 +143,14 @@ TEST(EngineStream, AFileThatCannotBeReadFailsAndKeepsTheResumeRecords) {
     rig.root.mkdirs("/data/folder.gcode");
     for (const char* name :
          {"/data/missing.gcode", "/data/missing.gx", "/data/short.gx", "/data/folder.gcode"}) {
-        FILESNAMESPACE::ResumePrintConfigSaveFile()->setResumePrintNumber(321);
-        getConfigFile()->configFile()->setPowerOffResumePrintFileName("/data/cube.gcode");
+        rig.records.setResumePrintNumber(321);
+        rig.config.setPowerOffResumePrintFileName("/data/cube.gcode");
         rig.prepare();
         rig.start(rig.root.file(name));
         EXPECT_EQ(rig.finish(), -1) << name;
         EXPECT_EQ(rig.commands(), (Commands{"M140 S0", "M104 S0 T0"})) << name;
-        EXPECT_EQ(FILESNAMESPACE::ResumePrintConfigSaveFile()->getResumePrintNumber(), 321) << name;
-        EXPECT_EQ(getConfigFile()->configFile()->getPowerOffResumePrintFileName(), "/data/cube.gcode");
+        EXPECT_EQ(rig.records.getResumePrintNumber(), 321) << name;
+        EXPECT_EQ(rig.config.getPowerOffResumePrintFileName(), "/data/cube.gcode");
     }
     EXPECT_EQ(rig.count("printFailed"), 4);
     EXPECT_EQ(rig.count("printOver"), 0);

@@ -35,13 +35,17 @@ std::string headerBytes(std::uint32_t gcodeOffset) {
     return bytes;
 }
 
-TEST(PrintFileKind, GxIsTheLastSuffixExactly) {
-    EXPECT_TRUE(PrintFile::isGx("/data/cube.gx"));
-    EXPECT_TRUE(PrintFile::isGx("/data/a.b/cube.gx "));
-    EXPECT_FALSE(PrintFile::isGx("/data/cube.GX"));
-    EXPECT_FALSE(PrintFile::isGx("/data/cube.gcode"));
-    EXPECT_FALSE(PrintFile::isGx("/data/gx"));
-    EXPECT_FALSE(PrintFile::isGx("/data.gx/cube"));
+TEST(PrintFileKind, GxIsTheLastSuffixInAnyLetterCase) {
+    EXPECT_TRUE(isGxFileName(std::string_view("/data/cube.gx")));
+    EXPECT_TRUE(isGxFileName(std::string_view("/data/a.b/cube.gx ")));
+    // FAT disks give upper-case names.
+    EXPECT_TRUE(isGxFileName(std::string_view("/media/sda1/CUBE.GX")));
+    EXPECT_TRUE(isGxFileName(QString("/media/sda1/Cube.gX")));
+    EXPECT_FALSE(isGxFileName(std::string_view("/data/cube.gcode")));
+    EXPECT_FALSE(isGxFileName(std::string_view("/data/cube.gxx")));
+    EXPECT_FALSE(isGxFileName(std::string_view("/data/gx")));
+    EXPECT_FALSE(isGxFileName(std::string_view("/data.gx/cube")));
+    EXPECT_FALSE(isGxFileName(QString()));
 }
 
 TEST(PrintFileReading, CountsEveryLineAndReadsThemInOrder) {
@@ -55,21 +59,50 @@ TEST(PrintFileReading, CountsEveryLineAndReadsThemInOrder) {
     EXPECT_EQ(file.next(line), PrintFile::Next::End);
 }
 
-TEST(PrintFileReading, ReadsLongLinesAcrossTheBuffer) {
+TEST(PrintFileReading, ReadsLinesAcrossTheBuffer) {
     TempRoot root;
     std::string text;
     for (int i = 0; i < 20000; ++i)
         text += "G1 X" + std::to_string(i) + " Y" + std::string(i % 7, '1') + "\n";
-    text += std::string(200000, 'x') + "\nM107\n";
+    text += "M107\n";
     root.write("/data/long.gcode", text);
     PrintFile file;
     ASSERT_TRUE(file.open(root.file("/data/long.gcode")));
-    EXPECT_EQ(file.total(), 20002);
+    EXPECT_EQ(file.total(), 20001);
     const std::vector<std::string> lines = linesOf(file);
-    ASSERT_EQ(lines.size(), 20002u);
+    ASSERT_EQ(lines.size(), 20001u);
     EXPECT_EQ(lines[12345], "G1 X12345 Y" + std::string(12345 % 7, '1'));
-    EXPECT_EQ(lines[20000].size(), 200000u);
-    EXPECT_EQ(lines[20001], "M107");
+    EXPECT_EQ(lines[20000], "M107");
+}
+
+// A file without line feeds is never read whole into memory: of a long line only its beginning
+// is kept, and whether its command goes on past it.
+TEST(PrintFileReading, KeepsOnlyTheBeginningOfALongLine) {
+    TempRoot root;
+    const std::size_t kept = PrintFile::kMaxLineBytes;
+    const std::string blanks(kept, ' ');
+    root.write("/data/long.gcode", "G1 X1\n" + std::string(3 * kept, 'x') + "\n" +  // a long command
+                                       "G1 X2" + blanks + "; and a long comment " + blanks + "\n" +
+                                       "G1 X3 ;" + std::string(2 * kept, 'c') + "\n" +  // comment cut
+                                       "M107\n" + std::string(20 << 20, 'y'));          // 20 MiB, no LF
+    PrintFile file;
+    ASSERT_TRUE(file.open(root.file("/data/long.gcode")));
+    EXPECT_EQ(file.total(), 6);
+    struct Expected {
+        std::size_t size;
+        bool tooLong;
+        std::string begins;
+    } expected[] = {{5, false, "G1 X1"},      {kept, true, "xxx"}, {kept + 1, false, "G1 X2"},
+                    {kept, false, "G1 X3 ;"}, {4, false, "M107"},  {kept, true, "yyy"}};
+    std::string line;
+    for (const Expected& e : expected) {
+        bool tooLong = !e.tooLong;
+        ASSERT_EQ(file.next(line, &tooLong), PrintFile::Next::Line) << e.begins;
+        EXPECT_EQ(line.size(), e.size) << e.begins;
+        EXPECT_EQ(tooLong, e.tooLong) << e.begins;
+        EXPECT_EQ(line.substr(0, e.begins.size()), e.begins);
+    }
+    EXPECT_EQ(file.next(line), PrintFile::Next::End);
 }
 
 TEST(PrintFileReading, AGxFileStartsAtItsGcodeOffset) {

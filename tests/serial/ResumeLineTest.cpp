@@ -14,6 +14,11 @@ TEST(ResumeLineRecord, IsTheBoardNumberPlusTheRowLessNineteen) {
     EXPECT_EQ(resume::lineToRecord("ok 7 more", 500), 488);
     EXPECT_EQ(resume::lineToRecord("ok x7", 500), 481) << "not a number";
     EXPECT_EQ(resume::lineToRecord("ok 7.5", 500), 481) << "not a whole number";
+    // The board's number at the ends of the range never overflows the arithmetic.
+    EXPECT_EQ(resume::lineToRecord("ok -2147483648", 5), std::nullopt);
+    EXPECT_EQ(resume::lineToRecord("ok -2147483648", 500), -2147483648LL + 481);
+    EXPECT_EQ(resume::lineToRecord("ok 2147483647", 2147483647), std::nullopt);
+    EXPECT_EQ(resume::lineToRecord("ok 99999999999", 500), 481) << "no int";
 }
 
 TEST(ResumePoint, IsTheRowOrTheLineNumber) {

@@ -246,19 +246,30 @@ TEST_F(FlowControl, ABoardThatReportsNoSlotIsAskedAgainAtAPace) {
     EXPECT_EQ(sent.get().status, Status::Accepted);
 }
 
-TEST_F(FlowControl, AFailedWaitSendsNothing) {
+// A line that cannot be read says nothing about the queue: the board is asked at the line's pace.
+TEST_F(FlowControl, AnUnreadableLineAsksTheBoardInstead) {
     useUpTheSlots();
     std::filesystem::resize_file(root.file(kLine131 + "/value"), 0);  // the line cannot be read
-    SerialObject::SendResult sent = link.sendFlowControlled("G1 X5");
-    EXPECT_EQ(sent.status, Status::NotSent);
-    EXPECT_EQ(sent.reply, linktext::kStatusCheckFailed);
-    EXPECT_EQ(board.pending(), "");
+    auto sent = sendInBackground("G1 X5");
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(board.readFrame(2s), "~M117\r\n");
+        board.write("ok 0\n");
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 40ms) << "one question every 10 ms";
+    ASSERT_EQ(board.readFrame(2s), "~M117\r\n");
+    board.write("ok 2\n");
+    EXPECT_EQ(board.readFrame(2s), "~G1 X5\r\n");
+    board.write("ok 1\n");
+    EXPECT_EQ(sent.get().status, Status::Accepted);
+}
 
-    root.write(kLine131 + "/value", "0");
+TEST_F(FlowControl, AFailedWaitSendsNothing) {
+    useUpTheSlots();
     auto later = sendInBackground("G1 X5");
     EXPECT_EQ(board.readFrame(2s), "~M117\r\n");
     board.write("ok\n");  // a count without number
-    sent = later.get();
+    const SerialObject::SendResult sent = later.get();
     EXPECT_EQ(sent.status, Status::NotSent);
     EXPECT_EQ(sent.reply, linktext::kStatusCheckFailed);
     EXPECT_EQ(board.pending(), "");

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -14,6 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testsupport::PtyBoard;
+using testsupport::TempRoot;
 
 class SerialTest : public ::testing::Test {
 protected:
@@ -164,6 +169,39 @@ TEST_F(SerialTest, TheProbeIsAcknowledgedOnALaterAttempt) {
         board.answerProbe();
     });
     EXPECT_EQ(serial.dumpBoot(), 0);
+}
+
+// After the other end hung up, close gives the descriptor up although the settings cannot be
+// put back, so that the next open really opens the line again.
+TEST(SerialHangUp, CloseAfterAHangUpLetsTheNextOpenReopen) {
+    TempRoot root;
+    const std::string link = root.file("/dev/ttyS2");
+    root.mkdirs("/dev");
+    auto newTerminal = [&link](int& master) {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink(::ptsname(master), link.c_str()), 0);
+    };
+    int first = -1;
+    newTerminal(first);
+    Serial serial(link);
+    ASSERT_EQ(serial.open(), 0);
+    ::close(first);  // the other end hangs up
+    serial.close();
+
+    int second = -1;
+    newTerminal(second);
+    ASSERT_EQ(serial.open(), 0);
+    ASSERT_EQ(serial.send("M105"), 0);
+    char frame[16] = {};
+    pollfd readable{second, POLLIN, 0};
+    ASSERT_EQ(::poll(&readable, 1, 2000), 1) << "the frame went to the old line";
+    EXPECT_EQ(std::string(frame, ::read(second, frame, sizeof frame)), "~M105\r\n");
+    serial.close();
+    ::close(second);
 }
 
 TEST(SerialOpen, AMissingDeviceFails) {

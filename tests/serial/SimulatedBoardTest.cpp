@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -148,6 +149,72 @@ TEST_F(SimulatedBoard, FourThreadsAtOnceEachGetTheirOwnExchangeWhole) {
         const int thread = m.captured(1).toInt();
         EXPECT_EQ(m.captured(2).toInt(), nextOf.at(thread)++) << frame;
     }
+}
+
+// A board on the wire at 115200 baud, where replies take their time to arrive.
+class PacedBoard : public ::testing::Test {
+protected:
+    static testsupport::SimulatorOptions paced() {
+        testsupport::SimulatorOptions options;
+        options.paced = true;
+        return options;
+    }
+    void SetUp() override { ASSERT_TRUE(link.openLink(tty(), 131)); }
+
+    // Exchanges of three queries whose replies tell them apart; how many replies belonged to
+    // another command.
+    int mismatchedReplies(int exchanges) {
+        const struct {
+            const char* command;
+            const char* replyStart;
+        } queries[] = {{"M105", "T0:"}, {"M119", "ok Endstop:"}, {"M114", "ok X:"}};
+        int mismatched = 0;
+        for (int i = 0; i < exchanges; ++i) {
+            const auto& query = queries[i % 3];
+            if (!link.serialCheckCode(query.command).startsWith(query.replyStart)) ++mismatched;
+        }
+        return mismatched;
+    }
+
+    TempRoot root;
+    Simulator sim{root, paced()};
+    SerialObject link;
+};
+
+// The link test's replies are still on the wire when it returns: none is taken for the answer of
+// a later command.
+TEST_F(PacedBoard, TheLinkTestsRepliesAreNeverTakenForLaterAnswers) {
+    link.serialSendTest();
+    EXPECT_EQ(mismatchedReplies(40), 0);
+}
+
+// The rest of a reply longer than the reply buffer is dropped before the next exchange.
+TEST_F(PacedBoard, WhatIsLeftOfAnOverlongReplyIsDropped) {
+    ASSERT_EQ(sim.control("long-reply-every 1"), "ok");
+    EXPECT_EQ(link.serialCheckCode("M105"), linktext::kReadFailed);
+    ASSERT_EQ(sim.control("long-reply-every 0"), "ok");
+    EXPECT_EQ(mismatchedReplies(12), 0);
+}
+
+// A full queue on a line that cannot be read: the command still goes out once the board
+// reports a slot, asked for at the line's pace.
+TEST(SimulatedBoardLine, AnUnreadableBufferRoomLineFallsBackToAskingTheBoard) {
+    TempRoot root;
+    testsupport::SimulatorOptions options;
+    options.slotCount = 1;
+    Simulator sim(root, options);
+    SerialObject link;
+    ASSERT_TRUE(link.openLink(tty(), 131));
+    ASSERT_EQ(sim.control("buffer-line-unreadable 1"), "ok");
+    ASSERT_EQ(link.sendFlowControlled("G4 P600").status, Status::Accepted);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(link.sendFlowControlled("G1 X1").status, Status::Accepted);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 500ms);
+    const std::vector<std::string> frames = sim.frames();
+    const auto asked = std::count(frames.begin(), frames.end(), "M117");
+    EXPECT_GE(asked, 5);
+    EXPECT_LE(asked, 80);  // every 10 ms at most, not as fast as the board answers
+    EXPECT_EQ(frames.back(), "G1 X1");
 }
 
 TEST(SimulatedBoardStartUp, GetInstanceFailsWithoutTheDeviceAndOpensOnRetry) {

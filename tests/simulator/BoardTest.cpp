@@ -65,6 +65,15 @@ TEST_F(SimBoard, FreeSlotsFallAsMovesQueueAndRiseAsTheyFinish) {
     EXPECT_FALSE(board.nextCompletion());
 }
 
+TEST_F(SimBoard, ADwellHoldsItsSlotForItsTime) {
+    EXPECT_EQ(at(t0, "G4 P1500"), "ok 7\n");
+    EXPECT_EQ(at(t0, "G4 S2"), "ok 6\n");
+    EXPECT_EQ(at(t0 + milliseconds(1499), "M117"), "ok 6\n");
+    EXPECT_EQ(at(t0 + milliseconds(1500), "M117"), "ok 7\n");
+    EXPECT_EQ(at(t0 + milliseconds(3499), "M121"), "ok F\n") << "a dwell is no move";
+    EXPECT_EQ(at(t0 + milliseconds(3500), "M117"), "ok 8\n");
+}
+
 TEST_F(SimBoard, FullQueueAnswersZeroAndStillQueues) {
     board.setSlots(2);
     EXPECT_EQ(at(t0, "G1 X100 F6000"), "ok 1\n");  // one second
@@ -92,6 +101,28 @@ TEST_F(SimBoard, MoveTakesDistanceOverFeedRateAndKeepsTheLastFeedRate) {
     EXPECT_EQ(board.nextCompletion(), t0 + seconds(3));
     at(t0 + seconds(3), "G1 E10 F600");
     EXPECT_EQ(board.nextCompletion(), t0 + seconds(4));
+}
+
+TEST_F(SimBoard, AMotionSpeedFactorShortensMovesAndHomingAlike) {
+    board.setMotionSpeed(100);
+    at(t0, "G1 E900 F180");  // five minutes at F180
+    EXPECT_EQ(board.nextCompletion(), t0 + seconds(3));
+    board.advance(t0 + seconds(3));
+    at(t0 + seconds(3), "G1 X0 F6000");  // 200 mm: two seconds, a hundredth of it
+    EXPECT_EQ(board.nextCompletion(), t0 + seconds(3) + milliseconds(20));
+    board.advance(t0 + seconds(4));
+    at(t0 + seconds(4), "G28 X");
+    EXPECT_EQ(board.nextCompletion(), t0 + seconds(4) + milliseconds(20));
+}
+
+TEST_F(SimBoard, PositioningModeStaysUntilChanged) {
+    EXPECT_FALSE(board.state(t0).relative);
+    at(t0, "G91");
+    EXPECT_TRUE(board.state(t0).relative);
+    at(t0, "G1 X-10 F6000");
+    EXPECT_NEAR(x(t0 + seconds(1)), 190, 1e-6);
+    at(t0 + seconds(1), "G90");
+    EXPECT_FALSE(board.state(t0 + seconds(1)).relative);
 }
 
 TEST_F(SimBoard, QueuedCommandsRunInOrderBehindMoves) {

@@ -46,10 +46,12 @@ TEST(SimControl, EverySettingIsAcceptedAndBadOnesAreRefused) {
         "slow-reply-every 0",
         "slow-reply-ms 10",
         "no-number-every 0",
+        "motion-speed 100",
     };
     for (const char* line : accepted) EXPECT_EQ(sim.control(line), "ok") << line;
-    const char* refused[] = {"slots 0", "slots x",      "paced 2", "nozzle hot",        "latency-us -1",
-                             "probe",   "frobnicate 1", "",        "garbage-every 1.5", "slots 4 5"};
+    const char* refused[] = {"slots 0",           "slots x",   "paced 2",       "nozzle hot",
+                             "latency-us -1",     "probe",     "frobnicate 1",  "",
+                             "garbage-every 1.5", "slots 4 5", "motion-speed 0"};
     for (const char* line : refused) EXPECT_EQ(sim.control(line).substr(0, 6), "error ") << line;
 }
 
@@ -87,6 +89,17 @@ TEST(SimControl, StateReportsPositionTemperaturesTargetsAndQueue) {
     EXPECT_EQ(state["bed-target"], "55");
     EXPECT_EQ(state["queue"], "1");
     EXPECT_EQ(state["slots"], "8");
+    EXPECT_EQ(state["positioning"], "G90");
+}
+
+TEST(SimControl, StateReportsThePositioningModeLeftBehind) {
+    TempRoot root;
+    Simulator sim(root);
+    TtyClient tty(sim.ttyPath());
+    tty.exchange("G91");
+    EXPECT_EQ(fields(sim.control("state"))["positioning"], "G91");
+    tty.exchange("G90");
+    EXPECT_EQ(fields(sim.control("state"))["positioning"], "G90");
 }
 
 TEST(SimControl, ResetEmptiesTheQueue) {

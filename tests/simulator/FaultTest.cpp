@@ -85,6 +85,31 @@ TEST(SimFaults, ReplyFaultsChangeTheAnswerOfEveryNthFrame) {
     }
 }
 
+TEST(SimFaults, ALongReplyPutsNoiseBeforeTheAnswer) {
+    TempRoot root;
+    Simulator sim(root);
+    ASSERT_EQ(sim.control("long-reply-every 2"), "ok");
+    TtyClient tty(sim.ttyPath());
+    EXPECT_EQ(tty.exchange("M117"), "ok 8\n");
+    EXPECT_EQ(tty.exchange("M105"), longNoise() + "T0:25 /0 B:25 /0\n");
+    EXPECT_GT(longNoise().size(), 512u) << "more than the program's reply buffer";
+}
+
+TEST(SimFaults, AnUnreadableBufferLineGivesNoByteUntilItIsReadableAgain) {
+    TempRoot root;
+    SimulatorOptions options;
+    options.slotCount = 1;
+    Simulator sim(root, options);
+    TtyClient tty(sim.ttyPath());
+    const std::string value = "/sys/class/gpio/gpio131/value";
+    ASSERT_EQ(sim.control("buffer-line-unreadable 1"), "ok");
+    EXPECT_EQ(tty.exchange("G4 P1500"), "ok 0\n");
+    EXPECT_EQ(root.read(value), "");
+    ASSERT_EQ(sim.control("buffer-line-unreadable 0"), "ok");
+    EXPECT_EQ(root.read(value).substr(0, 1), "1") << "the dwell still holds the slot";
+    EXPECT_TRUE(waitUntil([&] { return root.read(value).substr(0, 1) == "0"; }, milliseconds(5000)));
+}
+
 TEST(SimFaults, SlowReplyComesLate) {
     TempRoot root;
     Simulator sim(root);

@@ -1,0 +1,62 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <thread>
+
+#include "UI/FileCopy.h"
+#include "UI/Page.h"
+
+namespace Ui {
+class BuildFileManage;
+}
+
+// The page of one print file: its name, thumbnail and, for a ".gx" file, the header's estimates;
+// Print, Delete and Back. Printing a file on the USB disk first copies it into internal storage
+// and checks the copy; the page stays open beneath the printing page.
+class BuildFileManage : public Page {
+    Q_OBJECT
+public:
+    BuildFileManage(QString path, QWidget* parent = nullptr);
+    ~BuildFileManage() override;
+
+    // The open file page, null when none; set by the constructor, cleared by the destructor.
+    static BuildFileManage* instBuildFileManage;
+
+    // The picture of a ".gx" file scaled into width x height; null when it has none.
+    static QPixmap getPixmap(QString path, int width, int height);
+    void oneButtonDialogShow(QString text);
+
+signals:
+    // A file was deleted: the browser reads its folder again.
+    void sig_updateDisk();
+
+private slots:
+    void on_buildPrint_clicked();
+    void on_deleteFile_clicked();
+    void on_back_clicked();
+    void on_back_pressed();
+    void on_back_released();
+    void slot_usbRemove();
+
+private:
+    void copyButtonShow();
+    void getPrintFileParam();
+    void totalPrintFileTimeShow();
+    void thumbnailShow();
+    void startPrintCopy();
+    void printCopyFinished(int result);
+    void endPrintCopy();
+    static void openPrintPage(const QString& path);
+
+    QString filePath;
+    Ui::BuildFileManage* ui;
+    QString printCopyDst;  // the copy in internal storage while it is being made
+    bool isGx = false;
+    bool isOnUsb = false;
+    int timeUsed = 0;
+    int materialUsed = 0;
+    int layerHeight = 0;
+    int speed = 0;
+    FileCopy copy;
+    std::thread printCopyThread;
+};

@@ -1,0 +1,228 @@
+#include "UI/FileCopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtDebug>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <thread>
+
+#include "tools/LogSite.h"
+
+namespace {
+
+constexpr std::size_t kBlockSize = 4096;
+constexpr qint64 kHashChunk = 1 << 20;
+// Written data starts on its way to storage every few megabytes, so the final flush is short.
+constexpr off_t kWritebackStep = 8 << 20;
+
+// Reads until count bytes are in or the file ends; -1 as soon as a read fails.
+ssize_t readFile(int fd, char* buffer, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, buffer + done, count - done);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// Writes all count bytes, going on after a signal; -1 when a write fails or writes nothing.
+ssize_t writeFile(int fd, const char* buffer, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::write(fd, buffer + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return -1;
+        done += static_cast<std::size_t>(put);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// The copy's name in its folder survives a power cut too: a resumed job needs the file.
+void syncFolderOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QString hex(QCryptographicHash& hash) {
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace
+
+// Hashes a file that a copy is reading or writing, on a thread of its own and a little behind the
+// copy, so that both digests are ready soon after the last block; the bytes it reads were just
+// read or written, so they still lie in memory.
+class FileCopy::Follower {
+public:
+    explicit Follower(const std::string& file) : path(file) {}
+
+    void start() {
+        thread = std::thread([this] { run(); });
+    }
+    // The copy has come this far.
+    void reached(qint64 bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        available = bytes;
+        changed.notify_one();
+    }
+    // The file's digest up to where the copy came; empty when it could not be read or the copy
+    // gave up.
+    QString finish(bool complete) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            abandoned = !complete;
+            changed.notify_one();
+        }
+        if (!thread.joinable()) return QString();
+        thread.join();
+        return complete && ok ? hex(digest) : QString();
+    }
+
+private:
+    void run() {
+        QFile file(QString::fromStdString(path));
+        ok = file.open(QIODevice::ReadOnly);
+        qint64 hashed = 0;
+        while (ok) {
+            qint64 until;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return available > hashed || done; });
+                if (abandoned) return;
+                if (available <= hashed && done) break;
+                until = available;
+            }
+            while (hashed < until) {
+                const QByteArray chunk = file.read(std::min(kHashChunk, until - hashed));
+                if (chunk.isEmpty()) {
+                    ok = false;
+                    break;
+                }
+                digest.addData(chunk);
+                hashed += chunk.size();
+            }
+        }
+        // Whatever the file holds beyond what the copy saw belongs to the comparison too.
+        while (ok) {
+            const QByteArray chunk = file.read(kHashChunk);
+            if (chunk.isEmpty()) break;
+            digest.addData(chunk);
+        }
+    }
+
+    std::string path;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    qint64 available = 0;
+    bool done = false;
+    bool abandoned = false;
+    bool ok = false;
+    QCryptographicHash digest{QCryptographicHash::Md5};
+};
+
+void FileCopy::cancel() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    cancelCopyFile = true;
+}
+
+void FileCopy::reset() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    cancelCopyFile = false;
+}
+
+bool FileCopy::cancelled() const {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    return cancelCopyFile;
+}
+
+int FileCopy::copy(const std::string& src, const std::string& dst) {
+    return copyBlocks(src, dst, nullptr, nullptr);
+}
+
+int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower* source, Follower* copy) {
+    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        LOG_CRITICAL() << "open sourse file error.";
+        return CannotOpen;
+    }
+    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
+    if (out < 0) {
+        LOG_CRITICAL() << "open destination file error.";
+        ::close(in);
+        return CannotOpen;
+    }
+    if (source) source->start();
+    if (copy) copy->start();
+    int result = Copied;
+    off_t written = 0, flushedUpTo = 0;
+    char buffer[kBlockSize];
+    for (;;) {
+        std::memset(buffer, 0, sizeof buffer);
+        const ssize_t n = readFile(in, buffer, sizeof buffer);
+        if (n < 0) {
+            LOG_CRITICAL() << "read sourse file error: " << QString::fromStdString(src);
+            result = SourceUnreadable;
+            break;
+        }
+        if (cancelled()) {
+            LOG_CRITICAL() << "cancel copy " << QString::fromStdString(dst);
+            result = Cancelled;
+            break;
+        }
+        if (writeFile(out, buffer, static_cast<std::size_t>(n)) < 0) {
+            result = WriteFailed;
+            break;
+        }
+        written += n;
+        if (source) source->reached(written);
+        if (copy) copy->reached(written);
+        if (written - flushedUpTo >= kWritebackStep) {
+            ::sync_file_range(out, flushedUpTo, written - flushedUpTo, SYNC_FILE_RANGE_WRITE);
+            flushedUpTo = written;
+        }
+        if (static_cast<std::size_t>(n) < sizeof buffer) {
+            LOG_DEBUG() << "copy " << QString::fromStdString(dst) << " complete";
+            break;
+        }
+    }
+    // Only this copy has to reach storage, not what everybody else has written.
+    if (::fdatasync(out) != 0 && result == Copied) result = WriteFailed;
+    ::close(in);
+    if (::close(out) != 0 && result == Copied) result = WriteFailed;
+    if (result == Copied) syncFolderOf(dst);
+    return result;
+}
+
+int FileCopy::copyAndVerify(const std::string& src, const std::string& dst, int attempts) {
+    int result = Mismatch;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(dst) + '"';
+        ::unlink(dst.c_str());
+        Follower source(src), copy(dst);
+        result = copyBlocks(src, dst, &source, &copy);
+        const QString sourceDigest = source.finish(result == Copied);
+        const QString copyDigest = copy.finish(result == Copied);
+        if (result != Copied) break;
+        LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
+        LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
+        // A file that could not be read has no digest and matches nothing.
+        if (!copyDigest.isEmpty() && copyDigest == sourceDigest) return Copied;
+        result = Mismatch;
+    }
+    ::unlink(dst.c_str());
+    return result;
+}
