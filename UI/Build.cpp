@@ -102,3 +102,7 @@ void Build::slot_usbInsert() {
     look(ui->upan, "USBStick", kReleasedStyle);
     ui->upan->setEnabled(true);
 }
+
+void Build::retranslate() {
+    ui->retranslateUi(this);
+}

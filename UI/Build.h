@@ -16,6 +16,9 @@ public:
     // The open chooser, null when none; the opener sets it, the destructor clears it.
     static Build* instBuild;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_upan_clicked();
     void on_memory_clicked();

@@ -226,3 +226,8 @@ void BuildFileManage::slot_usbRemove() {
     }
     close();
 }
+
+void BuildFileManage::retranslate() {
+    ui->retranslateUi(this);
+    totalPrintFileTimeShow();
+}

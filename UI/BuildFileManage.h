@@ -30,6 +30,9 @@ signals:
     // A file was deleted: the browser reads its folder again.
     void sig_updateDisk();
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_buildPrint_clicked();
     void on_deleteFile_clicked();

@@ -775,3 +775,7 @@ void BuildPrint::setMachineState(int moveMode) {
     hub()->machineStatus = 3;
     hub()->moveMode = moveMode;
 }
+
+void BuildPrint::retranslate() {
+    ui->retranslateUi(this);
+}

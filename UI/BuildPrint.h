@@ -60,6 +60,9 @@ public slots:
     void printPause();
     void printStop();
 
+protected:
+    void retranslate() override;
+
 private slots:
     void doorOpenProcess();
     void checkSpecifiedLocationMove();

@@ -13,18 +13,6 @@
 
 Control* Control::instControl = nullptr;
 
-namespace {
-
-// Opens the page unless one is open; the menu stays where it is.
-template <typename P>
-void openPage(P*& instance) {
-    if (instance) return;
-    instance = new P(nullptr);
-    instance->show();
-}
-
-}  // namespace
-
 Control::Control(QWidget* parent) : Page(parent), ui(new Ui::Control) {
     LOG_CRITICAL();
     ui->setupUi(this);
@@ -53,36 +41,41 @@ void Control::initView() {
     ui->showLeveling->setText(tr("Level"));
 }
 
+void Control::retranslate() {
+    ui->retranslateUi(this);
+    initView();
+}
+
 void Control::on_back_clicked() {
     leave();
 }
 
 void Control::on_showPreheat_clicked() {
     LOG_CRITICAL();
-    openPage(Preheat::instPreheat);
+    page::openOnce(Preheat::instPreheat, nullptr);
 }
 
 void Control::on_showManualControl_clicked() {
     LOG_CRITICAL();
-    openPage(Manual::instManual);
+    page::openOnce(Manual::instManual, nullptr);
 }
 
 void Control::on_showHome_clicked() {
     LOG_CRITICAL();
-    openPage(Home::instHome);
+    page::openOnce(Home::instHome, nullptr);
 }
 
 void Control::on_showLoad_clicked() {
     LOG_CRITICAL();
-    openPage(LoadFilament::instLoadFilament);
+    page::openOnce(LoadFilament::instLoadFilament, nullptr);
 }
 
 void Control::on_showUnload_clicked() {
     LOG_CRITICAL();
-    openPage(UnloadFilament::instUnloadFilament);
+    page::openOnce(UnloadFilament::instUnloadFilament, nullptr);
 }
 
 void Control::on_showLeveling_clicked() {
     LOG_CRITICAL();
-    openPage(PlatformLevel::instPlatformLevel);
+    page::openOnce(PlatformLevel::instPlatformLevel, nullptr);
 }

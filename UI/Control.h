@@ -16,6 +16,9 @@ public:
     // The open page, null when none; the opener sets it, the destructor clears it.
     static Control* instControl;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_back_clicked();
     void on_showPreheat_clicked();

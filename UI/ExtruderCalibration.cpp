@@ -26,6 +26,7 @@ constexpr std::chrono::seconds kWorkerEndForPrint{5};
 ExtruderCalibration::ExtruderCalibration(QWidget* parent) : QWidget(parent), ui(new Ui::ExtruderCalibration) {
     ui->setupUi(this);
     page::setUp(this);
+    page::retranslateOnLanguageChange(this, [this] { retranslate(); });
     page::bindPressedIcon(ui->back, "Back");
     instExtruderCalibration = this;
     serial = ExecuteGetSerialObject()->serial();
@@ -33,7 +34,7 @@ ExtruderCalibration::ExtruderCalibration(QWidget* parent) : QWidget(parent), ui(
     connect(worker, &ProbingWorker::sig_showPoint, this, &ExtruderCalibration::showPoint);
     connect(worker, &ProbingWorker::sig_movesTimedOut, this, &ExtruderCalibration::showMovesTimedOut);
     if (serial) serial->serialCheckCode("M112");
-    ui->showMessage->setText(tr("Pre-adjusting, please wait..."));
+    page::showTranslated(ui->showMessage, [] { return tr("Pre-adjusting, please wait..."); });
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
 }
@@ -72,21 +73,26 @@ void ExtruderCalibration::checkReturnHomeDone() {
     serial->serialSendCode("G90");
     serial->serialSendCode(homeDeclaration(offset));
     if (worker->started()) return;
-    ui->showMessage->setText(tr("Moving to Point %1.please wait...").arg(1));
+    showPoint(1);
     worker->start(homeZ(offset));
 }
 
 void ExtruderCalibration::checkReturnHomeFailed() {
-    ui->showMessage->setText(maintenancetext::homingFailed());
+    page::showTranslated(ui->showMessage, maintenancetext::homingFailed);
 }
 
 void ExtruderCalibration::showPoint(int point) {
-    ui->showMessage->setText(point >= kAllRead ? tr("Completed!")
-                                               : tr("Moving to Point %1.please wait...").arg(point));
+    page::showTranslated(ui->showMessage, [point] {
+        return point >= kAllRead ? tr("Completed!") : tr("Moving to Point %1.please wait...").arg(point);
+    });
 }
 
 void ExtruderCalibration::showMovesTimedOut() {
-    ui->showMessage->setText(maintenancetext::movesTimedOut());
+    page::showTranslated(ui->showMessage, maintenancetext::movesTimedOut);
+}
+
+void ExtruderCalibration::retranslate() {
+    ui->retranslateUi(this);
 }
 
 void ExtruderCalibration::on_back_clicked() {

@@ -37,6 +37,7 @@ private slots:
 
 private:
     void releaseWorker();
+    void retranslate();
 
     Ui::ExtruderCalibration* ui;
     SerialObject* serial = nullptr;

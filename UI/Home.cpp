@@ -18,7 +18,7 @@ Home::Home(QWidget* parent) : Page(parent), ui(new Ui::Home) {
     LOG_CRITICAL();
     ui->setupUi(this);
     bindPressedIcon(ui->yes, "Back");
-    ui->label->setText(tr("Homing, please wait..."));
+    page::showTranslated(ui->label, [] { return tr("Homing, please wait..."); });
     ui->yes->setEnabled(false);
     serial = ExecuteGetSerialObject()->serial();
     if (serial) serial->serialSendCode("M17");
@@ -58,15 +58,19 @@ void Home::checkReturnHomeDone() {
         serial->serialSendCode("G90");
         serial->serialSendCode(homeDeclaration(getConfigFile()->configFile()->getExtruderCalibrationValue()));
     }
-    ui->label->setText(tr("Homing completed"));
+    page::showTranslated(ui->label, [] { return tr("Homing completed"); });
     ui->yes->setEnabled(true);
     playTune(buzzerPlay::TuneStartup);
 }
 
 void Home::checkReturnHomeFailed() {
     LOG_CRITICAL();
-    ui->label->setText(maintenancetext::homingFailed());
+    page::showTranslated(ui->label, maintenancetext::homingFailed);
     ui->yes->setEnabled(true);
+}
+
+void Home::retranslate() {
+    ui->retranslateUi(this);
 }
 
 void Home::on_yes_clicked() {

@@ -25,6 +25,9 @@ public:
     // The open page, null when none; the opener sets it, the destructor clears it.
     static Home* instHome;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_yes_clicked();
 

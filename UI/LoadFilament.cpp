@@ -26,10 +26,11 @@ LoadFilament::LoadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::LoadFi
     LOG_CRITICAL();
     ui->setupUi(this);
     page::setUp(this);
+    page::retranslateOnLanguageChange(this, [this] { retranslate(); });
     instLoadFilament = this;
     serial = ExecuteGetSerialObject()->serial();
     if (serial) serial->Heating(extruderSetTemp);
-    ui->label->setText(tr("Extruder heating..."));
+    page::showTranslated(ui->label, [] { return tr("Extruder heating..."); });
     ui->extruderTemp->setText(QString::number(MainWindow::instMainWindow->getCurrentExtruderTemp()));
     ui->extruderTargetTemp->setText(maintenancetext::targetTemperature(extruderSetTemp));
     timer = new PageTimer(filament::kTickInterval, false, this);
@@ -99,7 +100,7 @@ int LoadFilament::performFilamentFeedingProcess() {
             }
             break;
         case Start:
-            ui->label->setText(tr("Preheat completed.\n Begin loading..."));
+            page::showTranslated(ui->label, [] { return tr("Preheat completed.\n Begin loading..."); });
             playTune(buzzerPlay::TuneFilamentStart);
             serial->serialCheckCode("M112");
             // The extrusion targets are absolute: a mode left relative would feed 900 mm slowly.
@@ -111,8 +112,10 @@ int LoadFilament::performFilamentFeedingProcess() {
             break;
         case FastLoading:
             if (movesEnded(serial)) {
-                ui->close->setText(tr("ok"));
-                ui->label->setText(tr("Loading,about 1-2 minute\nPress ok when new color appears"));
+                page::showTranslated(ui->close, [] { return tr("ok"); });
+                page::showTranslated(ui->label, [] {
+                    return tr("Loading,about 1-2 minute\nPress ok when new color appears");
+                });
                 serial->serialSendCode("G1 E900 F180");
                 LOG_DEBUG() << "slow loading";
                 step = SlowLoading;
@@ -141,21 +144,25 @@ void LoadFilament::checkReturnHomeDone() {
 
 void LoadFilament::checkReturnHomeFailed() {
     LOG_CRITICAL();
-    stopOnFault(maintenancetext::homingFailed());
+    stopOnFault(maintenancetext::homingFailed);
 }
 
 void LoadFilament::abnormalTemperature() {
     LOG_CRITICAL();
-    stopOnFault(tr("Abnormal temperature,\nPlease check the extruder."));
+    stopOnFault([] { return tr("Abnormal temperature,\nPlease check the extruder."); });
 }
 
-void LoadFilament::stopOnFault(const QString& message) {
+void LoadFilament::stopOnFault(QString (*message)()) {
     abnormal = true;
     // At once, whatever dialog is open: the tick runs inside a question's event loop too.
     filament::stopMotionAndHeaters(serial);
     CExecuteReturnHome::abandon(this);
-    ui->label->setText(message);
+    page::showTranslated(ui->label, message);
     if (question) question->close();
+}
+
+void LoadFilament::retranslate() {
+    ui->retranslateUi(this);
 }
 
 void LoadFilament::closePage() {

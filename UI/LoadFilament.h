@@ -52,7 +52,8 @@ private:
     enum Step { Heating, WaitingForHoming, Start, FastLoading, SlowLoading, Finishing };
 
     // The procedure stops for good with a message; the button then closes the page.
-    void stopOnFault(const QString& message);
+    void stopOnFault(QString (*message)());
+    void retranslate();
     void safeStop(bool heatersOff);
 
     Ui::LoadFilament* ui;

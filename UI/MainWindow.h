@@ -71,6 +71,9 @@ public:
     float getPrintProgressValue();
     // 0 with ip the dotted IPv4 address of the interface, -1 with ip empty.
     int getLocalIp(std::string ifname, std::string& ip);
+    // 0 with mac the interface's hardware address as six upper-case hexadecimal pairs joined by
+    // ":"; -1 with mac empty. Callable from any thread.
+    int getLocalMac(std::string ifname, std::string& mac);
     void clearIpAddr();
     void setWiFiAndHotspotHide();
     // Closes the open dialogs, the maintenance pages (each with its safe stop) and the information
@@ -80,8 +83,6 @@ public:
     QString getLatestVersionNumber(QString& dir);
 
     // Network monitor, slicer hook-up and update check (MainWindowNetwork.cpp).
-    // 0 with mac the interface's hardware address "AA:BB:CC:DD:EE:FF", -1 with mac empty.
-    int getLocalMac(std::string ifname, std::string& mac);
     // Runs one ping command ("ping -c 5 ADDRESS"): true when at most 80 % of its packets were lost.
     bool pingCheckNetwork(std::string command);
     // Starts the first-connection thread: the slicer server, then the update check. Once per run.

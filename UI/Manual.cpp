@@ -127,6 +127,10 @@ void Manual::timerOut() {
     showCoordinate();
 }
 
+void Manual::retranslate() {
+    ui->retranslateUi(this);
+}
+
 void Manual::showCoordinate() const {
     const QString reply = serial ? serial->serialCheckCode("M114") : QString();
     ui->labelX->setText(axisText("X", positionFromReply(reply, kXPart).value_or(0)));

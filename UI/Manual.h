@@ -21,6 +21,9 @@ public:
     // The open page, null when none; set by the constructor, cleared by the destructor.
     static Manual* instManual;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_back_clicked();
     void on_Xp_pressed();

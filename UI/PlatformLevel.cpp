@@ -60,7 +60,7 @@ PlatformLevel::PlatformLevel(QWidget* parent) : Page(parent), ui(new Ui::Platfor
     moving = true;
     instPlatformLevel = this;
     hiddenUI();
-    ui->ok->setText(tr("Next"));
+    page::showTranslated(ui->ok, [] { return tr("Next"); });
     m_ZShowOffset = static_cast<float>(storedOffset());
     ui->showLabelZ->setText(oneDecimal(m_ZShowOffset));
     showOverlay(tr("Pre-adjusting, please wait..."));
@@ -102,7 +102,9 @@ void PlatformLevel::safeStop() {
 }
 
 void PlatformLevel::showUI() {
-    ui->label->setText(tr("Click the arrow to adjust the platform\nso that it just touches the nozzle"));
+    page::showTranslated(ui->label, [] {
+        return tr("Click the arrow to adjust the platform\nso that it just touches the nozzle");
+    });
     for (QWidget* w : pageWidgets(ui)) w->show();
 }
 
@@ -114,8 +116,12 @@ void PlatformLevel::hiddenUI() {
 void PlatformLevel::platformLevelDone() {
     hiddenUI();
     ui->label->move(kLabelBelowTop);
-    ui->label->setText(tr("Calibration is stored. Extruder is homing..."));
+    page::showTranslated(ui->label, [] { return tr("Calibration is stored. Extruder is homing..."); });
     ui->label->show();
+}
+
+void PlatformLevel::retranslate() {
+    ui->retranslateUi(this);
 }
 
 void PlatformLevel::showOverlay(const QString& text) {
@@ -149,7 +155,7 @@ void PlatformLevel::checkReturnHomeDone() {
     }
     moving = false;
     serial->serialSendCode(levelDeclaration(storedOffset()));
-    ui->label->setText(tr("Calibration completed"));
+    page::showTranslated(ui->label, [] { return tr("Calibration completed"); });
     QPointer<PlatformLevel> alive(this);
     for (int i = 0; i < kCompletedPauses; ++i) {
         update();
@@ -163,7 +169,7 @@ void PlatformLevel::checkReturnHomeDone() {
 
 void PlatformLevel::checkReturnHomeFailed() {
     LOG_CRITICAL();
-    stopOnFault(maintenancetext::homingFailed());
+    stopOnFault(maintenancetext::homingFailed);
 }
 
 void PlatformLevel::pollMovesAfter(std::chrono::milliseconds delay) {
@@ -176,7 +182,7 @@ void PlatformLevel::checkMove() {
     if (!movesEnded(serial)) {
         if (pageClock().now() - movesSince > kMovesTimeLimit) {
             serial->serialCheckCode("M112");
-            stopOnFault(maintenancetext::movesTimedOut());
+            stopOnFault(maintenancetext::movesTimedOut);
             return;
         }
         pageClock().callAfter(kPollAgain, this, [this] { checkMove(); });
@@ -198,7 +204,7 @@ void PlatformLevel::checkMove() {
             break;
         case 2:
             step = 3;
-            ui->ok->setText(tr("Complete"));
+            page::showTranslated(ui->ok, [] { return tr("Complete"); });
             playTuneWhateverTheSetting(buzzerPlay::TunePrintDone);
             closeOverlay();
             break;
@@ -207,12 +213,12 @@ void PlatformLevel::checkMove() {
     }
 }
 
-void PlatformLevel::stopOnFault(const QString& message) {
+void PlatformLevel::stopOnFault(QString (*message)()) {
     moving = true;  // nothing more for OK to do
     closeOverlay();
     hiddenUI();
     ui->label->move(kLabelBelowTop);
-    ui->label->setText(message);
+    page::showTranslated(ui->label, message);
     ui->label->show();
     ui->widget->show();
 }
@@ -259,7 +265,9 @@ void PlatformLevel::on_ok_clicked() {
             ui->Zm->hide();
             ui->Zp->hide();
             ui->label->move(kLabelBelowTop);
-            ui->label->setText(tr("Unscrew corresponding nut under platform\nuntil touching the nozzle."));
+            page::showTranslated(ui->label, [] {
+                return tr("Unscrew corresponding nut under platform\nuntil touching the nozzle.");
+            });
             break;
         case 2:
             moveToNextPoint(tr("Moving to Point 3.\nplease wait..."), "G1 X80 Y-80 F2000");

@@ -31,6 +31,9 @@ public:
     // destructor.
     static PlatformLevel* instPlatformLevel;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_Zp_pressed();
     void on_Zm_pressed();
@@ -48,7 +51,7 @@ private:
     void pollMovesAfter(std::chrono::milliseconds delay);
     void sendTouchOffHeight();
     // Homing or moves did not end: the motion stops, the page says so and offers Back.
-    void stopOnFault(const QString& message);
+    void stopOnFault(QString (*message)());
     void safeStop();
 
     Ui::PlatformLevel* ui;

@@ -69,8 +69,8 @@ Preheat::Preheat(QWidget* parent)
     repeatTimer = new PageTimer(kRepeatInterval, false, this);
     serial = ExecuteGetSerialObject()->serial();
     if (serial) serial->serialSendCode("M18");
-    showIdle(nozzle, tr("Start"));
-    showIdle(platform, tr("Start"));
+    showIdle(nozzle, QT_TR_NOOP("Start"));
+    showIdle(platform, QT_TR_NOOP("Start"));
     showExtruderOrPlatformTemp();
     tickTimer = new PageTimer(kTickInterval, false, this);
     connect(tickTimer, &PageTimer::timeout, this, &Preheat::showExtruderOrPlatformTemp);
@@ -180,6 +180,10 @@ void Preheat::stepSetPoint(Heater& heater, int step) {
     }
 }
 
+void Preheat::retranslate() {
+    ui->retranslateUi(this);
+}
+
 void Preheat::showSetPoints() {
     nozzle.setPointLabel->setText(QString::number(extruderSetTemp));
     platform.setPointLabel->setText(QString::number(platformSetTemp));
@@ -206,12 +210,12 @@ void Preheat::toggle(Heater& heater) {
     } else {
         if (serial) (serial->*heater.setTarget)(0);
         heater.state = kIdle;
-        showIdle(heater, tr("Preheat"));
+        showIdle(heater, QT_TR_NOOP("Preheat"));
     }
 }
 
-void Preheat::showIdle(Heater& heater, const QString& buttonText) {
-    heater.startButton->setText(buttonText);
+void Preheat::showIdle(Heater& heater, const char* buttonText) {
+    page::showTranslated(heater.startButton, [buttonText] { return tr(buttonText); });
     heater.startButton->setStyleSheet(kIdleStyle);
     heater.setPointLabel->setText(QString::number(heater.setTemp));
     heater.setPointLabel->show();
@@ -223,7 +227,7 @@ void Preheat::showIdle(Heater& heater, const QString& buttonText) {
 }
 
 void Preheat::showHeating(Heater& heater, int current, int target) {
-    heater.startButton->setText(tr("Cancel"));
+    page::showTranslated(heater.startButton, [] { return tr("Cancel"); });
     heater.startButton->setStyleSheet(kHeatingStyle);
     heater.current->setText(QString::number(current));
     heater.target->setText(maintenancetext::targetTemperature(target));

@@ -32,6 +32,9 @@ public:
     static int preheatButtonExtruderState;
     static int preheatButtonPlatformState;
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_back_clicked();
     void on_extruderTempMinus_pressed();
@@ -68,7 +71,7 @@ private:
     // Holding an arrow: one degree a step; at a bound the arrow pointing past it greys out.
     void stepSetPoint(Heater& heater, int step);
     void toggle(Heater& heater);
-    void showIdle(Heater& heater, const QString& buttonText);
+    void showIdle(Heater& heater, const char* buttonText);
     void showHeating(Heater& heater, int current, int target);
     void showSetPoints();
 

@@ -375,3 +375,7 @@ void ShowTFCard::slot_showmemorylist() {
 void ShowTFCard::delayClose() {
     close();
 }
+
+void ShowTFCard::retranslate() {
+    ui->retranslateUi(this);
+}

@@ -49,6 +49,9 @@ public:
 public slots:
     void slot_showmemorylist();
 
+protected:
+    void retranslate() override;
+
 private slots:
     void slot_click_btn_pressed();
     void slot_delay_click();

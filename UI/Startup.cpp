@@ -126,15 +126,13 @@ void initTranslator() {
     if (Language::translator) {
         QCoreApplication::removeTranslator(Language::translator);
         delete Language::translator;
+        Language::translator = nullptr;
     }
-    Language::translator = new QTranslator;
     QString language = QString::fromStdString(getConfigFile()->configFile()->getPrinterLanguage());
     if (language.isEmpty()) language = "english";
-    if (Language::translator->load(catalogueName(language))) {
-        QCoreApplication::installTranslator(Language::translator);
-    } else if (language != "english") {
+    // A failed load leaves the translator empty: the program starts in English.
+    if (!Language::loadCatalogue(language) && language != "english")
         throw startupErrorText(InitTranslatorError);
-    }
 }
 
 bool runStartupStep(ushort unknownErrorCode, const std::function<void()>& step) {

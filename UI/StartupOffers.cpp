@@ -19,6 +19,7 @@
 #include "tools/AtomicFile.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
+#include "tools/SerialNumberFile.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool syncSerialNumberFile(const std::string& configuredNumber) {
     const QString flag = QString::fromStdString(flagLine.substr(0, flagLine.find('\0'))).trimmed();
     bool written = true;
     if (flag != "true" && !configuredNumber.empty() && configuredNumber != kPlaceholderSerialNumber)
-        written = tools::writeFileAtomically(path, configuredNumber + "\ntrue\n0\n0\n0\n");
+        written = serialnumber::writeToFile(configuredNumber);
     else if (!exists)
         written = tools::writeFileAtomically(path, "");
     LOG_CRITICAL() << "flag: " << '"' + flag + '"'

@@ -34,12 +34,13 @@ UnloadFilament::UnloadFilament(QWidget* parent) : QWidget(parent), ui(new Ui::Un
     instUnloadFilament = this;
     ui->setupUi(this);
     page::setUp(this);
+    page::retranslateOnLanguageChange(this, [this] { retranslate(); });
     page::bindPressedIcon(ui->back, "Back");
     pageClock().pause(kBeforeHeating);
     serial = ExecuteGetSerialObject()->serial();
     if (serial) serial->Heating(extruderSetTemp);
     ui->back->hide();
-    ui->label->setText(tr("Heating extruder..."));
+    page::showTranslated(ui->label, [] { return tr("Heating extruder..."); });
     ui->extruderTemp->setText(QString::number(MainWindow::instMainWindow->getCurrentExtruderTemp()));
     ui->extruderTargetTemp->setText(maintenancetext::targetTemperature(extruderSetTemp));
     timer = new PageTimer(filament::kTickInterval, false, this);
@@ -109,7 +110,7 @@ int UnloadFilament::performChangeFilamentProcess() {
             }
             break;
         case Start:
-            ui->label->setText(tr("Unloading the filament\n about 1 minute..."));
+            page::showTranslated(ui->label, [] { return tr("Unloading the filament\n about 1 minute..."); });
             playTune(buzzerPlay::TuneFilamentStart);
             serial->serialCheckCode("M112");
             // The extrusion targets are absolute, whatever mode the board was left in.
@@ -127,7 +128,7 @@ int UnloadFilament::performChangeFilamentProcess() {
                 LOG_DEBUG() << "fast unloading";
                 step = Retracting;
             } else if (movesOverdue()) {
-                stopOnFault(maintenancetext::movesTimedOut());
+                stopOnFault(maintenancetext::movesTimedOut);
                 return 1;
             }
             break;
@@ -136,13 +137,13 @@ int UnloadFilament::performChangeFilamentProcess() {
                 ui->widget_2->setStyleSheet(kBarStyle);
                 filament::stopMotionAndHeaters(serial);
                 emit sig_unloadFilamentCompleted();
-                ui->label->setText(tr("Unloading completed"));
+                page::showTranslated(ui->label, [] { return tr("Unloading completed"); });
                 LOG_DEBUG() << "unloading completed";
                 step = Done;
                 return -1;
             }
             if (movesOverdue()) {
-                stopOnFault(maintenancetext::movesTimedOut());
+                stopOnFault(maintenancetext::movesTimedOut);
                 return 1;
             }
             break;
@@ -167,13 +168,13 @@ void UnloadFilament::unloadFilamentCompleted() {
 
 void UnloadFilament::abnormalTemperature() {
     LOG_CRITICAL();
-    stopOnFault(tr("Abnormal temperature,\nPlease check the extruder."));
+    stopOnFault([] { return tr("Abnormal temperature,\nPlease check the extruder."); });
 }
 
-void UnloadFilament::stopOnFault(const QString& message) {
+void UnloadFilament::stopOnFault(QString (*message)()) {
     abnormal = true;
     filament::stopMotionAndHeaters(serial);
-    ui->label->setText(message);
+    page::showTranslated(ui->label, message);
     if (question) question->close();
     // Once the nozzle was hot the cancel button is gone: Back is the way out.
     if (ui->close->isHidden()) {
@@ -181,6 +182,10 @@ void UnloadFilament::stopOnFault(const QString& message) {
         ui->back->show();
         ui->back->move(kBackInTheMiddle);
     }
+}
+
+void UnloadFilament::retranslate() {
+    ui->retranslateUi(this);
 }
 
 void UnloadFilament::closePage() {

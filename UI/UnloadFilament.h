@@ -53,7 +53,8 @@ private:
 
     // The moves sent last have had their time and not ended.
     bool movesOverdue() const;
-    void stopOnFault(const QString& message);
+    void stopOnFault(QString (*message)());
+    void retranslate();
     void safeStop();
 
     Ui::UnloadFilament* ui;

@@ -88,7 +88,13 @@ UpdateManager* Update::manager() const {
 }
 
 void Update::showMessage(const char* text) {
+    message = text;
     ui->labelMessage->setText(tr(text));
+}
+
+void Update::retranslate() {
+    ui->retranslateUi(this);
+    if (message) ui->labelMessage->setText(tr(message));
 }
 
 void Update::showCheckProgress() {

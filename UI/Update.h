@@ -36,6 +36,9 @@ signals:
     void sig_hideProgressBar();
     void sig_findNewFirmware();
 
+protected:
+    void retranslate() override;
+
 private slots:
     void on_back_clicked();
     void showCheckProgress();
@@ -60,4 +63,5 @@ private:
     bool newFirmwareSignalled = false;
     QTimer checkTimer;
     bool firstTick = true;
+    const char* message = nullptr;  // the untranslated text labelMessage shows
 };

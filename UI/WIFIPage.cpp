@@ -180,6 +180,10 @@ void WIFIPage::getShowList(int page) {
     showInfoList = wifipage::pageOf(wifiInfoList, page, pageSize);
 }
 
+void WIFIPage::retranslate() {
+    form->retranslateUi(this);
+}
+
 void WIFIPage::showList() {
     listRefreshed = true;
     clickedItem = nullptr;

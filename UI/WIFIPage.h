@@ -43,6 +43,9 @@ signals:
     // Emitted on the scan thread when the scan has ended; reaches hideOneLableDialog queued.
     void sig_hideOneLableDialog(wifipage::ScanResult result);
 
+protected:
+    void retranslate() override;
+
 private slots:
     void getInitWIFIList();
     void hideOneLableDialog(wifipage::ScanResult result);

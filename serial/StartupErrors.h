@@ -16,8 +16,12 @@ inline QString startupErrorText(ushort code) {
 }
 
 // What the user reads for a thrown error text: the code points are control characters or letters
-// of another script, so the code is shown as a number.
+// of another script, so the code is shown as a number; a language that cannot be loaded is said
+// in words, since the program goes on in English.
 inline QString startupErrorMessage(const QString& error) {
     if (error.size() != 1) return error;
-    return QStringLiteral("Error 0x%1").arg(error.at(0).unicode(), 4, 16, QChar('0'));
+    const ushort code = error.at(0).unicode();
+    if (code == InitTranslatorError || code == InitTranslatorUnknownError)
+        return QStringLiteral("The language cannot be loaded.\nEnglish is used.");
+    return QStringLiteral("Error 0x%1").arg(code, 4, 16, QChar('0'));
 }

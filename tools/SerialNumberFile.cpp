@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "tools/AtomicFile.h"
 #include "tools/Paths.h"
 
 namespace serialnumber {
@@ -23,6 +24,14 @@ std::optional<std::string> readFromFile() {
     while (begin < end && isBlank(line[begin])) ++begin;
     while (end > begin && isBlank(line[end - 1])) --end;
     return line.substr(begin, end - begin);
+}
+
+std::string fileContents(const std::string& number) {
+    return number + "\ntrue\n0\n0\n0\n";
+}
+
+bool writeToFile(const std::string& number) {
+    return tools::writeFileAtomically(paths::serialNumberFile(), fileContents(number));
 }
 
 }  // namespace serialnumber

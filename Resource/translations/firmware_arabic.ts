@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>رجوع</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>طراز الجهاز:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>إصدار البرنامج:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>عنوان IP:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>MAC الواي فاي:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>مدة الاستخدام:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>المساحة المتبقية:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>الرقم التسلسلي:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>الموقع:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>البريد:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>ساعة</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>لا توجد شبكة</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>يرجى إدخال قرص USB!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>جارٍ التصدير...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>تم التصدير بنجاح</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>فشل التصدير</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ please wait...</source>
         <message>
             <source>Completed!</source>
             <translation>اكتمل!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>بدء</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>إعدادات المصنع</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>حذف جميع البيانات
+في الذاكرة الداخلية.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>اكتمل</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>تمت استعادة إعدادات المصنع</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>فشل</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>تعذرت استعادة بعض الإعدادات.
+يرجى المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>تأكيد</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>استعادة إعدادات المصنع؟</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>نعم</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>لا</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>تعذر تحميل هذه اللغة.</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>الرقم التسلسلي</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>تخطي</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>لا يوجد MAC للإيثرنت</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>تعذرت قراءة الماسح.
+اضغط تخطي للمتابعة.</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>الرقم التسلسلي فارغ!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>فشل حفظ الرقم التسلسلي!</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>اللغة</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>الإضاءة</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>واي فاي</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>كشف الخيط</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>الجرس</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>تحديث</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>ضبط المصنع</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>المعايرة</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>返回</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>机器型号：</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>软件版本：</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IP地址：</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>WiFi MAC：</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>使用时长：</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>剩余空间：</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>序列号：</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>网站：</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>邮箱：</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>小时</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>无网络</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>请插入U盘！</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>正在导出...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>导出成功</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>导出失败</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ please wait...</source>
         <message>
             <source>Completed!</source>
             <translation>完成！</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>恢复出厂设置</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>删除内部存储中的
+所有数据。</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>已恢复出厂设置</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>部分设置未能恢复，
+请重试。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>恢复出厂设置？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>无法加载此语言。</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>序列号</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>跳过</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>未找到以太网MAC</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>无法读取条码扫描器。
+点击“跳过”继续。</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>序列号为空！</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>保存序列号失败！</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>返回</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>照明</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>断料检测</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>蜂鸣器</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>升级</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>恢复出厂</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>自动调平</translation>
         </message>
     </context>
     <context>

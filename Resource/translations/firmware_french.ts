@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>Retour</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>Modèle :</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>Version logicielle :</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>Adresse IP :</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>MAC Wi-Fi :</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>Utilisation :</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>Mémoire libre :</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>N° de série :</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Site web :</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>E-mail :</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>heures</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>Pas de réseau</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Veuillez insérer une clé USB !</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>Exportation...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>Export réussi</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>Échec de l'export</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ patientez...</translation>
         <message>
             <source>Completed!</source>
             <translation>Terminé !</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>Paramètres d'usine</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>Supprime toutes les données
+de la mémoire interne.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>Paramètres d'usine restaurés</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>Certains réglages n'ont pas
+pu être restaurés. Réessayez.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmer</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>Rétablir les paramètres d’usine ?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
         </message>
     </context>
     <context>
@@ -421,6 +548,17 @@ veuillez patienter…</translation>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>Impossible de charger cette langue.</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -627,10 +765,75 @@ veuillez patienter...</translation>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>N° de série</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Passer</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>Aucune MAC Ethernet</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>Le lecteur est illisible.
+Touchez Passer pour continuer.</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>Le numéro de série est vide !</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>Échec de l'enregistrement !</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Éclairage</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>Capteur fil</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>Bip sonore</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>Mise à jour</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Calibrage</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>Zurück</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>Gerätetyp:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>Softwareversion:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IP-Adresse:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>WLAN-MAC:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>Betriebszeit:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>Freier Speicher:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>Seriennummer:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Webseite:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>E-Mail:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>Kein Netzwerk</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Bitte USB-Stick einstecken!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>Exportiere...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>Export erfolgreich</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>Export fehlgeschlagen</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ bitte warten...</translation>
         <message>
             <source>Completed!</source>
             <translation>Abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>Werkseinstellungen</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>Alle Daten im internen
+Speicher werden gelöscht.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>Werkseinstellungen wiederhergestellt</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>Nicht alles wurde zurückgesetzt.
+Bitte erneut versuchen.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>Auf Werkseinstellungen zurücksetzen?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ bitte warten...</translation>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>Diese Sprache kann nicht geladen werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ bitte warten...</translation>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>Keine Ethernet-MAC</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>Der Scanner ist nicht lesbar.
+„Weiter“ tippen zum Fortfahren.</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>Seriennummer ist leer!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>Seriennummer nicht gespeichert!</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Licht</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WLAN</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>Filamentsensor</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>Summer</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>Werksreset</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Kalibrierung</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>Vissza</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>Géptípus:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>Szoftververzió:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IP-cím:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>WiFi MAC:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>Üzemidő:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>Szabad tárhely:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>Sorozatszám:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Weboldal:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>E-mail:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>óra</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>Nincs hálózat</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Helyezzen be USB-lemezt!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>Exportálás...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>Exportálás sikeres</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>Exportálás sikertelen</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ várjon...</translation>
         <message>
             <source>Completed!</source>
             <translation>Kész!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>Indítás</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>Gyári beállítások</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>A belső tár minden
+adata törlődik.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>Kész</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>Gyári beállítások visszaállítva</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Sikertelen</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>Nem minden állítható vissza.
+Próbálja újra.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Megerősítés</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>Visszaállítja a gyári beállításokat?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Igen</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nem</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ várjon...</translation>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>Ez a nyelv nem tölthető be.</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ kérem várjon...</translation>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>Sorozatszám</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Kihagyás</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>Nincs Ethernet MAC</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>Az olvasó nem olvasható.
+A folytatáshoz: Kihagyás.</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>A sorozatszám üres!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>A sorozatszám mentése sikertelen!</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Nyelv</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Világítás</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>Szálérzékelő</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>Hangjelző</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>Frissítés</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>Visszaállítás</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Kalibrálás</translation>
         </message>
     </context>
     <context>

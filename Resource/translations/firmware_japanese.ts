@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>戻る</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>機種：</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>ソフトウェア：</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IPアドレス：</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>WiFi MAC：</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>使用時間：</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>空き容量：</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>シリアル番号：</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>ウェブサイト：</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>メール：</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>ネットワークなし</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USBメモリを挿入してください！</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>エクスポート中...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>エクスポート完了</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>エクスポート失敗</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -212,6 +280,65 @@ please wait...</source>
         <message>
             <source>Completed!</source>
             <translation>完了しました！</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>工場出荷時設定</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>内部メモリの
+すべてのデータを削除します。</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>工場出荷時の設定に戻しました</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>一部の設定を戻せませんでした。
+もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>工場出荷時の設定に戻しますか？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
         </message>
     </context>
     <context>
@@ -422,6 +549,17 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>この言語を読み込めません。</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -629,10 +767,75 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>スキップ</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>イーサネットMACなし</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>スキャナーを読み取れません。
+「スキップ」で続行します。</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>シリアル番号が空です！</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>シリアル番号を保存できません！</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>言語</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>ライト</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>材料検知</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>ブザー</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>アップデート</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>初期化</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>レベル補正</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>뒤로</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>기종:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>소프트웨어 버전:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>IP 주소:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>Wi-Fi MAC:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>사용 시간:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>남은 용량:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>일련번호:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>웹사이트:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>이메일:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>네트워크 없음</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USB 디스크를 넣어 주세요!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>내보내는 중...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>내보내기 완료</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>내보내기 실패</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ please wait...</source>
         <message>
             <source>Completed!</source>
             <translation>완료!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>공장 초기화</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>내부 메모리의
+모든 데이터를 삭제합니다.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>공장 설정으로 복원됨</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>실패</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>일부 설정을 복원하지 못했습니다.
+다시 시도해 주세요.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>공장 설정으로 복원할까요?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>예</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>아니요</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>이 언어를 불러올 수 없습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>일련번호</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>건너뛰기</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>이더넷 MAC 없음</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>스캐너를 읽을 수 없습니다.
+건너뛰기를 눌러 계속하세요.</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>일련번호가 비어 있습니다!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>일련번호를 저장하지 못했습니다!</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>언어</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>조명</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>필라멘트 감지</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>부저</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>업데이트</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>초기화</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>보정</translation>
         </message>
     </context>
     <context>

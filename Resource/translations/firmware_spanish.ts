@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>Atrás</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>Modelo:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>Versión de software:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>Dirección IP:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>MAC Wi-Fi:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>Tiempo de uso:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>Memoria libre:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>N.º de serie:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Sitio web:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>Correo:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>horas</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>Sin red</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>¡Inserte una memoria USB!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>Exportando...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>Exportación correcta</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>Error al exportar</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ espere...</translation>
         <message>
             <source>Completed!</source>
             <translation>¡Completado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>Ajustes de fábrica</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>Borra todos los datos
+de la memoria interna.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>Completado</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>Ajustes de fábrica restaurados</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>No se pudo restaurar todo.
+Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmar</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>¿Restaurar ajustes de fábrica?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ espere...</translation>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>No se puede cargar este idioma.</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ espere por favor...</translation>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>N.º de serie</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Omitir</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>Sin MAC Ethernet</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>No se puede leer el escáner.
+Toque Omitir para seguir.</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>¡El número de serie está vacío!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>¡No se pudo guardar el número!</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Luz</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>Sensor filam.</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>Zumbador</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Calibración</translation>
         </message>
     </context>
     <context>

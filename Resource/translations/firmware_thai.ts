@@ -7,6 +7,74 @@
             <source>Back</source>
             <translation>กลับ</translation>
         </message>
+        <message>
+            <source>Machine Type :</source>
+            <translation>รุ่นเครื่อง:</translation>
+        </message>
+        <message>
+            <source>Software Version :</source>
+            <translation>เวอร์ชันซอฟต์แวร์:</translation>
+        </message>
+        <message>
+            <source>IP-address :</source>
+            <translation>ที่อยู่ IP:</translation>
+        </message>
+        <message>
+            <source>WiFi MAC:</source>
+            <translation>MAC ของ WiFi:</translation>
+        </message>
+        <message>
+            <source>Usage counter :</source>
+            <translation>เวลาใช้งาน:</translation>
+        </message>
+        <message>
+            <source>Memory Remaining:</source>
+            <translation>พื้นที่ว่าง:</translation>
+        </message>
+        <message>
+            <source>Serial No :</source>
+            <translation>หมายเลขเครื่อง:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>เว็บไซต์:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>อีเมล:</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation>ชั่วโมง</translation>
+        </message>
+        <message>
+            <source>1/2</source>
+            <translation>1/2</translation>
+        </message>
+        <message>
+            <source>2/2</source>
+            <translation>2/2</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>ไม่มีเครือข่าย</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>กรุณาเสียบ USB!</translation>
+        </message>
+        <message>
+            <source>export...</source>
+            <translation>กำลังส่งออก...</translation>
+        </message>
+        <message>
+            <source>export success</source>
+            <translation>ส่งออกสำเร็จ</translation>
+        </message>
+        <message>
+            <source>export failed</source>
+            <translation>ส่งออกไม่สำเร็จ</translation>
+        </message>
     </context>
     <context>
         <name>Build</name>
@@ -211,6 +279,65 @@ please wait...</source>
         <message>
             <source>Completed!</source>
             <translation>เสร็จสิ้น!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FactorySetting</name>
+        <message>
+            <source>Start</source>
+            <translation>เริ่ม</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source> Factory Setting</source>
+            <translation>ค่าจากโรงงาน</translation>
+        </message>
+        <message>
+            <source>Delete all data 
+ in internal memory.</source>
+            <translation>ลบข้อมูลทั้งหมด
+ในหน่วยความจำภายใน</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Restored to factory setting</source>
+            <translation>คืนค่าจากโรงงานแล้ว</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>ล้มเหลว</translation>
+        </message>
+        <message>
+            <source>Not every setting could be
+restored. Please try again.</source>
+            <translation>คืนค่าได้ไม่ครบ
+กรุณาลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>ยืนยัน</translation>
+        </message>
+        <message>
+            <source>Restore to factory setting?</source>
+            <translation>คืนค่าจากโรงงานหรือไม่?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>ไม่</translation>
         </message>
     </context>
     <context>
@@ -420,6 +547,17 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>This language cannot be loaded.</source>
+            <translation>ไม่สามารถโหลดภาษานี้ได้</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadFilament</name>
         <message>
             <source>Heating...</source>
@@ -626,10 +764,75 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>Scanner</name>
+        <message>
+            <source>Serial No</source>
+            <translation>หมายเลขเครื่อง</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>ข้าม</translation>
+        </message>
+        <message>
+            <source>No ethernet mac found</source>
+            <translation>ไม่พบ MAC อีเธอร์เน็ต</translation>
+        </message>
+        <message>
+            <source>The barcode scanner cannot be read.
+Tap Skip to go on.</source>
+            <translation>อ่านเครื่องสแกนไม่ได้
+แตะ ข้าม เพื่อดำเนินการต่อ</translation>
+        </message>
+        <message>
+            <source>Serial number is empty!</source>
+            <translation>หมายเลขเครื่องว่างเปล่า!</translation>
+        </message>
+        <message>
+            <source>Failed to save serial number!</source>
+            <translation>บันทึกหมายเลขเครื่องไม่สำเร็จ!</translation>
+        </message>
+    </context>
+    <context>
         <name>Setting</name>
         <message>
             <source>Back</source>
             <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>ภาษา</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>ไฟ</translation>
+        </message>
+        <message>
+            <source>WIFI</source>
+            <translation>WiFi</translation>
+        </message>
+        <message>
+            <source>FilamentDetect</source>
+            <translation>ตรวจเส้นใย</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>เสียงเตือน</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>อัปเดต</translation>
+        </message>
+        <message>
+            <source>FactoryReset</source>
+            <translation>รีเซ็ตโรงงาน</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>ปรับเทียบ</translation>
         </message>
     </context>
     <context>

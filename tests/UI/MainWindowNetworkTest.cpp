@@ -38,6 +38,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+const std::string kFixture = std::string(PRINTER_FIXTURES_DIR) + "/cube20.gcode";
 const char* const kPingAnswered = "5 packets transmitted, 5 received, 0% packet loss, time 4005ms\n";
 
 class MainWindowNetwork : public shelltest::OwnProcessTest {
@@ -169,9 +170,10 @@ TEST_F(MainWindowNetwork, TheFirstReachableAddressStartsTheSlicerServerOnce) {
     settings.discoveryPort = 0;
     window->slicerServer->setSettings(settings);
     ASSERT_TRUE(waitUntil([&] { return window->networkMode == MainWindow::WifiStation; }));
-    ASSERT_TRUE(refreshUntil([&] { return window->slicerServer->jobPort() != 0; }));
+    // The refresh after the one that saw the internet reached shows it connected.
+    ASSERT_TRUE(refreshUntil(
+        [&] { return window->slicerServer->jobPort() != 0 && window->getNetworkConnectedStatus(); }));
     EXPECT_EQ(window->getWlanIpAddress(), "127.0.0.1");
-    EXPECT_TRUE(window->getNetworkConnectedStatus());
     // One test per new address: the first resolver answered.
     EXPECT_THAT(testsupport::fakeToolCalls(root, "ping"), ElementsAre("-c 5 8.8.8.8"));
     const auto reply = testsupport::askDiscovery("127.0.0.1", window->slicerServer->discoveryPort(), "", 5s);
@@ -186,23 +188,29 @@ TEST_F(MainWindowNetwork, TheFirstReachableAddressStartsTheSlicerServerOnce) {
     ASSERT_TRUE(refreshUntil([&] { return window->getCurrentExtruderTemp() == 30; }));
     EXPECT_EQ(client.command("~M105\r\n"), "CMD M105 Received.\r\nT0:30 /0 B:25/0\r\nok\r\n");
 
-    // Upload, then print it: the print page opens on the file.
-    EXPECT_EQ(client.command("~M28 4 0:/user/cube.gx\r\n"),
-              "CMD M28 Received.\r\nWriting to file: 0:/user/cube.gx\r\nok\r\n");
+    // Upload a sliced file, then print it: the print page opens on the file.
+    const std::string file = testsupport::readFile(kFixture);
+    const std::string size = std::to_string(file.size());
+    EXPECT_EQ(client.command("~M28 " + size + " 0:/user/cube20.gcode\r\n"),
+              "CMD M28 Received.\r\nWriting to file: 0:/user/cube20.gcode\r\nok\r\n");
     ASSERT_TRUE(waitUntil([&] { return window->sendFileDialog != nullptr; }));
-    client.send(testsupport::SlicerClient::frame(0, "G28\n"));
-    EXPECT_EQ(client.readUntil("\r\n", 5s), "N0000 ok.\r\n");
+    uint32_t seq = 0;
+    for (size_t at = 0; at < file.size(); at += 4096, ++seq) {
+        client.send(testsupport::SlicerClient::frame(seq, file.substr(at, 4096)));
+        ASSERT_EQ(client.readUntil("\r\n", 5s), "N000" + std::to_string(seq) + " ok.\r\n");
+    }
     EXPECT_EQ(client.command("~M29\r\n"), "CMD M29 Received.\r\nDone saving file.\r\nok\r\n");
     ASSERT_TRUE(waitUntil([&] { return window->sendFileDialog == nullptr; }));
     EXPECT_EQ(client.command("~M23\r\n"),
-              "CMD M23 Received.\r\nFile opened: cube.gx Size: 4\r\nFile selected\r\nok\r\n");
+              "CMD M23 Received.\r\nFile opened: cube20.gcode Size: " + size + "\r\nFile selected\r\nok\r\n");
     ASSERT_TRUE(waitUntil([] { return BuildPrint::instBuildPrint != nullptr; }));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printFilePath, QString::fromStdString(root.file("/data/cube.gx")));
+    EXPECT_EQ(BuildPrint::instBuildPrint->printFilePath,
+              QString::fromStdString(root.file("/data/cube20.gcode")));
     EXPECT_TRUE(BuildPrint::instBuildPrint->isVisible());
     EXPECT_EQ(window->machineStatus, 3);
     EXPECT_THAT(client.command("~M119\r\n"), HasSubstr("MachineStatus: BUILDING_FROM_SD\r\n"));
     // The file being printed is not overwritten by a new upload of the same name.
-    client.send("~M28 4 0:/user/cube.gx\r\n");
+    client.send("~M28 4 0:/user/cube20.gcode\r\n");
     EXPECT_TRUE(client.silentFor(200ms));
 
     EXPECT_EQ(client.command("~M602\r\n"), "CMD M602 Received.\r\nControl Release.\r\nok\r\n");
@@ -281,7 +289,8 @@ TEST_F(MainWindowNetwork, UploadNoticesReuseAnOpenNotice) {
 
 TEST_F(MainWindowNetwork, NewFirmwareAsksUnlessAPrintRuns) {
     open();
-    BuildPrint::instBuildPrint = new BuildPrint("/data/x.gcode");
+    root.write("/data/x.gcode", testsupport::readFile(kFixture));
+    BuildPrint::instBuildPrint = new BuildPrint(QString::fromStdString(root.file("/data/x.gcode")));
     emit window->updateManager->sig_findNewVersion();
     ASSERT_TRUE(waitUntil([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
     EXPECT_EQ(shelltest::visibleText("OneButtonDialog"), "A new version is found.");

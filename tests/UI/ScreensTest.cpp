@@ -35,7 +35,10 @@
 #include "UI/BuildFileManage.h"
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
+#include "UI/FactorySetting.h"
+#include "UI/Language.h"
 #include "UI/MainWindow.h"
+#include "UI/Scanner.h"
 #include "UI/Setting.h"
 #include "UI/ShowTFCard.h"
 #include "UI/Startup.h"
@@ -103,7 +106,10 @@ protected:
     Screens() {
         if (ranElsewhere()) return;
         shelltest::prepareRoot(root);
-        board = std::make_unique<testsupport::Simulator>(root);
+        // No bed probe: its start-up notice would come up over the screens at a moment of its own.
+        testsupport::SimulatorOptions boardOptions;
+        boardOptions.probe = false;
+        board = std::make_unique<testsupport::Simulator>(root, boardOptions);
         initFont(shelltest::app());
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
         board->control("nozzle 205");
@@ -189,6 +195,39 @@ TEST_F(Screens, PagesOfTheTabs) {
     savePage("control", Control::instControl);
     savePage("settings", Setting::instSetting);
     savePage("info", About::instAbout);
+}
+
+TEST_F(Screens, SettingsPagesInEveryLanguage) {
+    // The start-up's probe notice stays out of these pictures; the probe makes Calibration shown.
+    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
+    delete OneButtonDialog::instOneButtonDialog;
+    root.write("/opt/PROGRAM/config/serial_number", "AB12CD34\ntrue\n0\n0\n0\n");
+    root.write("/etc/MAC", "00:11:22:AA:BB:CC\n");
+    root.mkdirs("/data");
+    for (const char* language : {"english", "chinese-cn", "japanese", "german", "french", "spanish"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        window->initView();
+        const QString suffix = QString("_") + language;
+        savePage("settings" + suffix, Setting::instSetting);
+        savePage("language" + suffix, Language::instLanguage);
+        savePage("factory_reset" + suffix, FactorySetting::instFactorySetting);
+        About::instAbout = new About(nullptr);
+        About::instAbout->show();
+        saveScreen("info_1" + suffix, About::instAbout);
+        EXPECT_THAT(overflowingTexts(About::instAbout), IsEmpty()) << language;
+        About::instAbout->findChild<QToolButton*>("down")->click();
+        saveScreen("info_2" + suffix, About::instAbout);
+        EXPECT_THAT(overflowingTexts(About::instAbout), IsEmpty()) << language;
+        delete About::instAbout;
+        auto* scanner = new Scanner(QString::fromStdString(paths::scannerInput()));
+        scanner->show();
+        QCoreApplication::processEvents();  // the scanner cannot be read here: Skip is offered
+        saveScreen("scanner" + suffix, scanner);
+        EXPECT_THAT(overflowingTexts(scanner), IsEmpty()) << language;
+        delete scanner;
+        delete OneButtonDialog::instOneButtonDialog;
+    }
 }
 
 // A picture for ".gx" files: a grey part on a dark ground.

@@ -76,7 +76,10 @@ void WifiPageTest::start(Station station, std::vector<fakewifi::AccessPoint> inR
         conf += "}\n";
     }
     testsupport::writeFile(paths::wpaSupplicantConf(), conf);
-    board = std::make_unique<testsupport::Simulator>(root);
+    // No bed probe: its start-up notice would stand over the page.
+    testsupport::SimulatorOptions boardOptions;
+    boardOptions.probe = false;
+    board = std::make_unique<testsupport::Simulator>(root, boardOptions);
     SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();
     window->wifiController->setTimings(quickTimings());

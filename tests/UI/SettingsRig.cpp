@@ -1,0 +1,66 @@
+#include "tests/UI/SettingsRig.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+#include "UI/MainWindow.h"
+#include "serial/SerialObject.h"
+#include "tools/Paths.h"
+
+namespace settingstest {
+
+Rig::Rig(const std::string& configJson, const std::function<void(const testsupport::TempRoot&)>& prepare) {
+    shelltest::app();
+    shelltest::prepareRoot(root);
+    root.write("/opt/PROGRAM/config/config.json", configJson);
+    if (prepare) prepare(root);
+    board = std::make_unique<testsupport::Simulator>(root);
+    SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
+    window = std::make_unique<MainWindow>();
+    seenFrames = board->frames().size();
+}
+
+Rig::~Rig() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != window.get() && w->isVisible()) w->close();
+    deleteClosed();
+}
+
+std::vector<std::string> Rig::newFrames() {
+    const std::vector<std::string> all = board->frames();
+    std::vector<std::string> fresh(all.begin() + static_cast<long>(seenFrames), all.end());
+    seenFrames = all.size();
+    return fresh;
+}
+
+QToolButton* button(QWidget* page, const char* name) {
+    auto* found = page->findChild<QToolButton*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void tap(QWidget* page, const char* name) {
+    if (QToolButton* b = button(page, name)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout.count()) return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void deleteClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace settingstest
