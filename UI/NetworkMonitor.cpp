@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <QtDebug>
-#include <regex>
+#include <cctype>
 #include <system_error>
 
 #include "tools/LogSite.h"
@@ -73,12 +73,14 @@ void NetworkMonitor::run() {
 }
 
 std::optional<int> pingPacketLoss(const std::string& output) {
-    static const std::regex pattern("(\\d+)(% packet loss)");
-    std::smatch match;
-    if (!std::regex_search(output, match, pattern)) return std::nullopt;
-    try {
-        return std::stoi(match[1].str());
-    } catch (const std::exception&) {
-        return std::nullopt;  // more digits than an int holds: no loss figure
+    // The number right before "% packet loss", as the pattern "(\d+)(% packet loss)" finds it.
+    const std::string marker = "% packet loss";
+    for (size_t at = output.find(marker); at != std::string::npos; at = output.find(marker, at + 1)) {
+        size_t begin = at;
+        while (begin > 0 && std::isdigit(static_cast<unsigned char>(output[begin - 1]))) --begin;
+        if (begin == at) continue;
+        if (at - begin > 9) return std::nullopt;  // more digits than an int holds: no loss figure
+        return std::stoi(output.substr(begin, at - begin));
     }
+    return std::nullopt;
 }

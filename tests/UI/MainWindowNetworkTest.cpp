@@ -57,8 +57,9 @@ protected:
         return *wifi;
     }
     ~MainWindowNetwork() override {
-        window.reset();
+        // The print page reports to the window: it goes first.
         delete BuildPrint::instBuildPrint;
+        window.reset();
         MainWindow::machineConnectState = 1;
         ::unsetenv("PRINTER_WIFI_IFACE");
         ::unsetenv("PRINTER_UPDATE_SERVERS");
