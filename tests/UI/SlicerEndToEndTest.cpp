@@ -1,7 +1,8 @@
 // The whole program in a network namespace of its own, as on the printer: its Wi-Fi interface is
 // wlan0 (one end of a veth pair, 10.10.100.5/24), the slicer sits on the other end (10.10.100.6),
 // Wi-Fi tools and ping are fakes first on PATH, the board is the simulator. The slicer finds the
-// printer by discovery, connects, uploads a sliced file and starts it with "M23".
+// printer by discovery, connects, uploads a sliced file, starts it with "M23", and pauses, resumes
+// and cancels the print that streams to the board.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -29,10 +31,28 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 const std::string kFixture = std::string(PRINTER_FIXTURES_DIR) + "/cube20.gcode";
 const char* const kPrinterAddress = "10.10.100.5";
 const char* const kSlicerAddress = "10.10.100.6";
+// The file's first move, and its moves that extrude: the lines that show the job streaming.
+const char* const kFirstMove = "G1 X84.915 Y85.753 F7800.000";
+
+size_t extrudingMoves(const std::vector<std::string>& frames) {
+    return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [](const std::string& f) {
+        return f.rfind("G1 X", 0) == 0 && f.find(" E") != std::string::npos;
+    }));
+}
+
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::seconds timeout) {
+    for (auto end = std::chrono::steady_clock::now() + timeout; !condition();) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 bool ip(const std::vector<std::string>& arguments) {
     std::vector<std::string> argv{"ip"};
@@ -100,7 +120,13 @@ protected:
         wifi = std::make_unique<testsupport::FakeWifi>(root);
         testsupport::installFakeTool(root,
                                      {"ping", "5 packets transmitted, 5 received, 0% packet loss\n", 0, 0});
-        board = std::make_unique<testsupport::Simulator>(root);
+        // Already at the job's temperatures, so the print page streams without a long heat-up.
+        testsupport::SimulatorOptions hot;
+        hot.nozzle = 205;
+        hot.bed = 58;
+        // Moves ten times as fast as their feed rates say, so the job streams quickly.
+        hot.extraArgs = {"--motion-speed", "10"};
+        board = std::make_unique<testsupport::Simulator>(root, hot);
         ASSERT_TRUE(network.ready());
     }
     void TearDown() override {
@@ -129,7 +155,7 @@ protected:
     QProcess program;
 };
 
-TEST_F(SlicerEndToEnd, ASlicerFindsThePrinterUploadsAFileAndStartsIt) {
+TEST_F(SlicerEndToEnd, ASlicerFindsThePrinterUploadsAFileAndPrintsItOnTheBoard) {
     startProgram();
     ASSERT_TRUE(network.enter());
 
@@ -152,7 +178,9 @@ TEST_F(SlicerEndToEnd, ASlicerFindsThePrinterUploadsAFileAndStartsIt) {
     ASSERT_TRUE(connected);
     EXPECT_EQ((*connected)[138] << 8 | (*connected)[139], 2);
     EXPECT_THAT(slicer.command("~M115\r\n"), HasSubstr("Machine Name: Vimor\r\nFirmware: v1.1.3\r\n"));
-    EXPECT_THAT(slicer.command("~M105\r\n"), HasSubstr("T0:25 /0 B:25/0\r\n"));
+    // The start-up switched the heaters off: they cool from where they were.
+    EXPECT_THAT(slicer.command("~M105\r\n"),
+                MatchesRegex("CMD M105 Received\\.\r\nT0:[0-9]+ /0 B:[0-9]+/0\r\nok\r\n"));
 
     const std::string file = testsupport::readFile(kFixture);
     EXPECT_EQ(slicer.command("~M28 " + std::to_string(file.size()) + " 0:/user/cube20.gcode\r\n"),
@@ -167,19 +195,59 @@ TEST_F(SlicerEndToEnd, ASlicerFindsThePrinterUploadsAFileAndStartsIt) {
 
     EXPECT_EQ(slicer.command("~M23\r\n"), "CMD M23 Received.\r\nFile opened: cube20.gcode Size: " +
                                               std::to_string(file.size()) + "\r\nFile selected\r\nok\r\n");
-    // The print page opened for the file: the machine reports a print.
-    bool printing = false;
-    for (auto end = std::chrono::steady_clock::now() + 20s;
-         !printing && std::chrono::steady_clock::now() < end;) {
-        printing =
-            slicer.command("~M119\r\n").find("MachineStatus: BUILDING_FROM_SD\r\n") != std::string::npos;
-        if (!printing) std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_TRUE(printing);
+    // The print page opened for the file: the machine reports a print, and the file streams to the
+    // board.
+    const auto status = [&slicer] { return slicer.command("~M119\r\n"); };
+    // A slicer asks for the progress while it waits; one that sends nothing is dropped.
+    const auto framesWhilePolling = [&] {
+        slicer.command("~M27\r\n");
+        return board->frames();
+    };
+    EXPECT_TRUE(waitFor(
+        [&] { return status().find("MachineStatus: BUILDING_FROM_SD\r\n") != std::string::npos; }, 20s));
     const std::string log = root.read("/opt/PROGRAM/log/printer-ui.log");
     EXPECT_THAT(log,
                 HasSubstr("UI/MainWindowNetwork slot_ThreadM23 " + root.file("/data/cube20.gcode") + "\n"));
     EXPECT_THAT(log, HasSubstr("UI/BuildPrint BuildPrint"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const std::vector<std::string> frames = framesWhilePolling();
+            return std::find(frames.begin(), frames.end(), kFirstMove) != frames.end() &&
+                   extrudingMoves(frames) > 0;
+        },
+        90s))
+        << "the file did not stream to the board";
+    EXPECT_THAT(status(), HasSubstr("MoveMode: MOVING\r\n"));
+    // The job's nozzle target, as the board reports it.
+    EXPECT_TRUE(
+        waitFor([&] { return slicer.command("~M105\r\n").find(" /200 B:") != std::string::npos; }, 20s));
+
+    // Paused: the stream stops (what the board had queued runs out) and the head parks.
+    EXPECT_EQ(slicer.command("~M25\r\n"), "CMD M25 Received.\r\nok\r\n");
+    ASSERT_TRUE(waitFor([&] { return status().find("MoveMode: PAUSED\r\n") != std::string::npos; }, 20s));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const std::vector<std::string> frames = framesWhilePolling();
+            return std::find(frames.begin(), frames.end(), "G1 X100 Y100 F2000") != frames.end();
+        },
+        60s))
+        << "no park after the pause";
+    const size_t pausedAt = extrudingMoves(framesWhilePolling());
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(extrudingMoves(framesWhilePolling()), pausedAt);
+
+    // Resumed: the file streams on from where it stopped.
+    EXPECT_EQ(slicer.command("~M24\r\n"), "CMD M24 Received.\r\nok\r\n");
+    ASSERT_TRUE(waitFor([&] { return status().find("MoveMode: MOVING\r\n") != std::string::npos; }, 20s));
+    EXPECT_TRUE(waitFor([&] { return extrudingMoves(framesWhilePolling()) > pausedAt; }, 90s))
+        << "the stream did not go on after the resume";
+
+    // Cancelled: the page closes and the machine is ready again.
+    EXPECT_EQ(slicer.command("~M26\r\n"), "CMD M26 Received.\r\nok\r\n");
+    EXPECT_TRUE(waitFor(
+        [&] { return status().find("MachineStatus: READY\r\nMoveMode: READY\r\n") != std::string::npos; },
+        90s));
+    EXPECT_EQ(slicer.command("~M27\r\n"), "CMD M27 Received.\r\nSD printing byte 0/100\r\nok\r\n");
 
     EXPECT_EQ(slicer.command("~M602\r\n"), "CMD M602 Received.\r\nControl Release.\r\nok\r\n");
     EXPECT_EQ(slicer.readUntilClosed(5s), "");
