@@ -48,7 +48,11 @@ protected:
         shelltest::app();
         shelltest::prepareRoot(root);
         root.mkdirs("/data");
-        board = std::make_unique<testsupport::Simulator>(root);
+        // Without a bed probe: the start-up's probe notice would otherwise come at its own time and
+        // take the place of the notices these tests look at.
+        testsupport::SimulatorOptions noProbe;
+        noProbe.probe = false;
+        board = std::make_unique<testsupport::Simulator>(root, noProbe);
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     }
     // The Wi-Fi controller runs the wireless tools: the fake world's, never this machine's.
