@@ -106,10 +106,7 @@ protected:
     Screens() {
         if (ranElsewhere()) return;
         shelltest::prepareRoot(root);
-        // No bed probe: its start-up notice would come up over the screens at a moment of its own.
-        testsupport::SimulatorOptions boardOptions;
-        boardOptions.probe = false;
-        board = std::make_unique<testsupport::Simulator>(root, boardOptions);
+        board = std::make_unique<testsupport::Simulator>(root);
         initFont(shelltest::app());
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
         board->control("nozzle 205");
