@@ -27,11 +27,14 @@
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/MaintenanceForPrint.h"
+#include "UI/NetworkMonitor.h"
 #include "UI/Page.h"
 #include "UI/Setting.h"
+#include "UI/SlicerHub.h"
 #include "UI/StatusReplies.h"
 #include "UI/VersionDirectory.h"
 #include "UpdateManager/UpdateManager.h"
+#include "rvsdk/src/NetInterface.h"
 #include "serial/SerialObject.h"
 #include "tools/Environment.h"
 #include "tools/LogSite.h"
@@ -97,6 +100,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
     statusTimer = new QTimer(this);
     slicerServer = new myServer;
+    connect(updateManager, &UpdateManager::sig_findNewVersion, this, &MainWindow::findTheLatestFirmware,
+            Qt::QueuedConnection);
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
     connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
@@ -107,7 +112,9 @@ MainWindow::~MainWindow() {
     LOG_CRITICAL();
     // Their threads emit this window's signals.
     stopUsbMonitor();
-    // The services stop while the window they report to is whole; the last made goes first.
+    // The services stop while the window they report to is whole; the last made goes first, after
+    // the network monitor, whose threads start the server and the update check.
+    stopNetworkMonitor();
     delete slicerServer;
     delete updateManager;
     delete wifiController;
@@ -131,6 +138,7 @@ void MainWindow::artMachine() {
     statusTimer->start(kStatusPeriodMs);
     usbEthMonitorInit();
     startOffers();
+    startNetwork();
 }
 
 void MainWindow::cancelUpdateStatus() {
@@ -207,41 +215,11 @@ bool MainWindow::filamentCheckStatu() {
 
 int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
     ip.clear();
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) {
-        printf("socket error\n");
-        return -1;
-    }
-    struct ifreq request {};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    if (::ioctl(fd, SIOCGIFADDR, &request) < 0) {
-        ::close(fd);
-        return -1;
-    }
-    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&request.ifr_addr)->sin_addr);
-    ::close(fd);
-    return 0;
-}
-
-int MainWindow::getLocalMac(std::string ifname, std::string& mac) {
-    mac.clear();
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        printf("get mac address socket creat error\n");
-        return -1;
-    }
-    struct ifreq request {};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    if (::ioctl(fd, SIOCGIFHWADDR, &request) < 0) {
-        printf("get mac address error\n");
-        ::close(fd);
-        return -1;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(request.ifr_hwaddr.sa_data);
-    char text[18];
-    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
-    mac = text;
-    ::close(fd);
+    ifreq answer{};
+    const rvsdk::InterfaceQuery query = rvsdk::queryInterface(ifname, SIOCGIFADDR, answer);
+    if (query == rvsdk::InterfaceQuery::NoSocket) printf("socket error\n");
+    if (query != rvsdk::InterfaceQuery::Done) return -1;
+    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&answer.ifr_addr)->sin_addr);
     return 0;
 }
 
@@ -264,6 +242,7 @@ void MainWindow::updateStatus() {
     refreshEndstopText();
     showTemperatureIcons();
     countFilament();
+    followPrintPage();
     refreshNetworkState();
     trackAddress();
     showUsbIcon();
@@ -363,6 +342,7 @@ void MainWindow::refreshNetworkState() {
 }
 
 void MainWindow::trackAddress() {
+    startServicesOnFirstConnection();
     const QString address = getWlanIpAddress();
     if (address.isEmpty()) {
         if (networkMode == WifiHotspot) {

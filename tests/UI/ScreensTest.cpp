@@ -26,6 +26,7 @@
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
+#include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/OneTimesClicked.h"
 #include "Resource/Look.h"
@@ -301,6 +302,42 @@ TEST_F(Screens, StartupMessages) {
     saveDialog("repair_complete", new OneLableDialog("Repair is complete,\nplease restart the printer"));
     saveDialog("repair_problem",
                new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
+}
+
+// Thai and Arabic are left out: the stand-in font has no glyphs for them.
+TEST_F(Screens, SlicerNoticesInEveryLanguage) {
+    auto server = [](const char* text) { return QCoreApplication::translate("myServer", text); };
+    auto update = [](const char* text) { return QCoreApplication::translate("Update", text); };
+    for (const char* language :
+         {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        const QString suffix = QString("_") + language;
+        for (const char* text : {"Receive file", "CRC ERROR"}) {
+            window->dialogShow(server(text));
+            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix);
+            EXPECT_THAT(overflowingTexts(window->sendFileDialog), IsEmpty()) << language << text;
+            window->dialogClose();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const struct {
+            const char* name;
+            const char* title;
+            const char* text;
+        } notices[] = {{"slicer_no_space", "", "Storage space is not enough"},
+                       {"slicer_aborted", "Receive file failure", "Abort file transfer"},
+                       {"slicer_network", "Receive file failure", "Please check network,\ntry again!"},
+                       {"slicer_not_saved", "Receive file failure", "The file could not be saved."}};
+        for (const auto& n : notices)
+            saveDialog(n.name + suffix, new OneButtonDialog(server(n.title), server(n.text), ""));
+        // The main window's own question when new firmware is ready (the update page's wording).
+        saveDialog(
+            "new_firmware_question" + suffix,
+            new TwoButtonDialog(update("Confirm"), update("A new version is found.\n Update firmware?"),
+                                update("Yes"), update("No")));
+    }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
 }
 
 // The update page in each state it shows, set on the main window's manager by hand.
