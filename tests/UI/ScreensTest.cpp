@@ -115,6 +115,8 @@ protected:
         window->show();
         // The start-up's probe notice stays out of the pictures; the probe makes Calibration shown.
         shelltest::passStartupProbeCheck(*board);
+        // One refresh, by hand: a status bar that changes between two pictures cannot be compared.
+        window->cancelUpdateStatus();
         QMetaObject::invokeMethod(window.get(), "updateStatus");
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
