@@ -7,9 +7,11 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtDebug>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <thread>
 
 #include "tools/LogSite.h"
@@ -136,37 +138,72 @@ private:
 
 void FileCopy::cancel() {
     std::lock_guard<std::mutex> lock(copyMutex);
-    cancelCopyFile = true;
+    if (!stopReason) stopReason = Cancelled;
+}
+
+void FileCopy::diskGone() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    if (!stopReason) stopReason = DiskGone;
 }
 
 void FileCopy::reset() {
     std::lock_guard<std::mutex> lock(copyMutex);
-    cancelCopyFile = false;
+    stopReason = 0;
 }
 
 bool FileCopy::cancelled() const {
+    return stopRequested() != 0;
+}
+
+int FileCopy::stopRequested() const {
     std::lock_guard<std::mutex> lock(copyMutex);
-    return cancelCopyFile;
+    return stopReason;
 }
 
-int FileCopy::copy(const std::string& src, const std::string& dst) {
-    return copyBlocks(src, dst, nullptr, nullptr);
+FileCopy::Progress FileCopy::progress() const {
+    Progress p;
+    p.file = file.load();
+    p.files = files.load();
+    p.done = done.load();
+    p.size = size.load();
+    p.verifying = verifying.load();
+    return p;
 }
 
-int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower* source, Follower* copy) {
+std::int64_t FileCopy::spaceNeeded(const std::vector<Item>& items) {
+    const auto sizeOf = [](const std::string& path) -> std::int64_t {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    };
+    std::map<std::string, std::int64_t> held;
+    std::int64_t grown = 0, most = 0;
+    for (const Item& item : items) {
+        auto at = held.find(item.dst);
+        if (at == held.end()) at = held.emplace(item.dst, sizeOf(item.dst)).first;
+        const std::int64_t copy = sizeOf(item.src);
+        grown += copy - at->second;
+        at->second = copy;
+        most = std::max(most, grown);
+    }
+    return most;
+}
+
+int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy) {
     const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         LOG_CRITICAL() << "open sourse file error.";
         return CannotOpen;
     }
-    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
+    struct stat st {};
+    size = ::fstat(in, &st) == 0 ? st.st_size : 0;
+    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
     if (out < 0) {
         LOG_CRITICAL() << "open destination file error.";
         ::close(in);
         return CannotOpen;
     }
-    if (source) source->start();
-    if (copy) copy->start();
+    source.start();
+    copy.start();
     int result = Copied;
     off_t written = 0, flushedUpTo = 0;
     char buffer[kBlockSize];
@@ -174,33 +211,39 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Followe
         std::memset(buffer, 0, sizeof buffer);
         const ssize_t n = readFile(in, buffer, sizeof buffer);
         if (n < 0) {
-            LOG_CRITICAL() << "read sourse file error: " << QString::fromStdString(src);
+            LOG_CRITICAL() << "read sourse file error: " << '"' + QString::fromStdString(src) + '"';
             result = SourceUnreadable;
             break;
         }
-        if (cancelled()) {
+        if (const int stop = stopRequested()) {
             LOG_CRITICAL() << "cancel copy " << QString::fromStdString(dst);
-            result = Cancelled;
+            result = stop;
             break;
         }
         if (writeFile(out, buffer, static_cast<std::size_t>(n)) < 0) {
+            LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
             result = WriteFailed;
             break;
         }
         written += n;
-        if (source) source->reached(written);
-        if (copy) copy->reached(written);
+        done = written;
+        source.reached(written);
+        copy.reached(written);
         if (written - flushedUpTo >= kWritebackStep) {
             ::sync_file_range(out, flushedUpTo, written - flushedUpTo, SYNC_FILE_RANGE_WRITE);
             flushedUpTo = written;
         }
         if (static_cast<std::size_t>(n) < sizeof buffer) {
-            LOG_DEBUG() << "copy " << QString::fromStdString(dst) << " complete";
+            LOG_DEBUG() << "copy " << '"' + QString::fromStdString(dst) + '"' << " complete";
             break;
         }
     }
-    // Only this copy has to reach storage, not what everybody else has written.
-    if (::fdatasync(out) != 0 && result == Copied) result = WriteFailed;
+    // Only this copy has to reach storage, not what everybody else has written; a copy that is
+    // given up is removed, so it is not waited for.
+    if (result == Copied) {
+        verifying = true;
+        if (::fdatasync(out) != 0) result = WriteFailed;
+    }
     ::close(in);
     if (::close(out) != 0 && result == Copied) result = WriteFailed;
     if (result == Copied) syncFolderOf(dst);
@@ -208,21 +251,47 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Followe
 }
 
 int FileCopy::copyAndVerify(const std::string& src, const std::string& dst, int attempts) {
-    int result = Mismatch;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(dst) + '"';
-        ::unlink(dst.c_str());
-        Follower source(src), copy(dst);
-        result = copyBlocks(src, dst, &source, &copy);
-        const QString sourceDigest = source.finish(result == Copied);
-        const QString copyDigest = copy.finish(result == Copied);
-        if (result != Copied) break;
-        LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
-        LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
-        // A file that could not be read has no digest and matches nothing.
-        if (!copyDigest.isEmpty() && copyDigest == sourceDigest) return Copied;
+    return copyAll({{src, dst}}, attempts);
+}
+
+int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp& stamp) {
+    copied = 0;
+    files = static_cast<int>(items.size());
+    int result = Copied;
+    for (size_t i = 0; i < items.size() && result == Copied; ++i) {
+        const Item& item = items[i];
+        LOG_DEBUG() << "copy start targetPath:" << '"' + QString::fromStdString(item.dst) + '"';
+        file = static_cast<int>(i) + 1;
         result = Mismatch;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            done = 0;
+            size = 0;
+            verifying = false;
+            if (const int stop = stopRequested()) {
+                result = stop;
+                break;
+            }
+            LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(item.dst) + '"';
+            ::unlink(item.dst.c_str());
+            Follower source(item.src), copy(item.dst);
+            result = copyBlocks(item.src, item.dst, source, copy);
+            const QString sourceDigest = source.finish(result == Copied);
+            const QString copyDigest = copy.finish(result == Copied);
+            if (result != Copied) break;
+            LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
+            LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
+            // A file that could not be read has no digest and matches nothing.
+            if (!copyDigest.isEmpty() && copyDigest == sourceDigest) break;
+            result = Mismatch;
+        }
+        if (result != Copied) {
+            ::unlink(item.dst.c_str());
+            break;
+        }
+        if (stamp) stamp(item.dst);
+        ++copied;
     }
-    ::unlink(dst.c_str());
+    verifying = false;
+    LOG_CRITICAL() << "g_isFail : " << (result == Copied ? "false" : "true") << result;
     return result;
 }
