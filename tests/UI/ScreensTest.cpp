@@ -307,8 +307,10 @@ TEST_F(Screens, PagesOfARunningPrint) {
     gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
     gx.timeUsed = 3725;
     root.write("/data/bracket.gx", testsupport::gxBytes(gx));
-    // The change page's feeds end at once.
+    // The change page's feeds end at once; the status bar shows what the test last read, so that
+    // it stays the same under and around a dialog.
     board->control("motion-speed 10000");
+    window->statusTimer->stop();
     const auto refreshed = [this](int nozzle) {
         board->control("nozzle " + std::to_string(nozzle));
         QMetaObject::invokeMethod(window.get(), "updateStatus");
@@ -325,6 +327,7 @@ TEST_F(Screens, PagesOfARunningPrint) {
          {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
         getConfigFile()->configFile()->setPrinterLanguage(language);
         initTranslator();
+        window->initView();
         const QString suffix = QString("_") + language;
         SCOPED_TRACE(language);
 
