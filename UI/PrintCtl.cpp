@@ -88,5 +88,7 @@ void PrintCtl::on_ChangeFilament_clicked() {
         if (!ChangFilament::instHandle) ChangFilament::instHandle = new ChangFilament(nullptr);
         ChangFilament::instHandle->show();
     }
-    if (alive) close();
+    if (!alive) return;
+    if (instHandle == this) instHandle = nullptr;
+    close();
 }
