@@ -4,17 +4,14 @@
 
 #include <QString>
 #include <QtDebug>
-#include <chrono>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "Config/Config.h"
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "tools/AtomicFile.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
-#include "tools/ProcessRunner.h"
 
 namespace fs = std::filesystem;
 
@@ -23,22 +20,6 @@ namespace factoryreset {
 namespace {
 
 constexpr double kFactoryZOffset = 3.0;
-constexpr std::chrono::seconds kWpaCliTimeout{10};
-
-bool runWpaCli(const std::string& interface, const std::vector<std::string>& command) {
-    std::vector<std::string> argv{"wpa_cli", "-i", interface};
-    argv.insert(argv.end(), command.begin(), command.end());
-    tools::ProcessOptions options;
-    options.timeout = kWpaCliTimeout;
-    options.captureOutput = true;
-    const tools::ProcessResult result = tools::runProcess(argv, options);
-    // wpa_cli exits 0 also when the daemon refused; the daemon's own answer is "OK".
-    const bool ok = result.ok() && QString::fromStdString(result.output).trimmed().endsWith("OK");
-    if (!ok)
-        LOG_CRITICAL() << "wpa_cli" << QString::fromStdString(command.front())
-                       << QString::fromStdString(result.output);
-    return ok;
-}
 
 }  // namespace
 
@@ -61,11 +42,6 @@ bool emptyFolder(const std::string& folder) {
         }
     }
     return removedAll;
-}
-
-bool forgetStationNetworks(const std::string& interface) {
-    const bool removed = runWpaCli(interface, {"remove_network", "all"});
-    return runWpaCli(interface, {"save_config"}) && removed;
 }
 
 bool restoreFactorySettings(const std::function<bool()>& forgetSavedNetworks) {

@@ -17,10 +17,6 @@ inline constexpr char kWpaSupplicantConf[] =
 // the folder cannot be read.
 bool emptyFolder(const std::string& folder);
 
-// Tells the running Wi-Fi station of the interface to forget every saved network and save that
-// ("wpa_cli -i IFACE remove_network all", then "save_config"); false when wpa_cli fails.
-bool forgetStationNetworks(const std::string& interface);
-
 // In this order: the Z offset 3.0 mm, lamp, buzzer and filament check on; the power-off resume
 // records written out and then "/data" emptied, with the resume file name cleared; the running
 // Wi-Fi station told to forget its saved networks (forgetSavedNetworks, false when it could not)

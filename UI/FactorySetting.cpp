@@ -11,19 +11,18 @@
 #include "UI/Setting.h"
 #include "tools/LogSite.h"
 #include "ui_FactorySetting.h"
+#include "wifi/Wifi.h"
 
 FactorySetting* FactorySetting::instFactorySetting = nullptr;
 
 namespace {
 
-constexpr char kWlan[] = "wlan0";
-
 // A running station would write its saved networks back into the configuration the reset
 // replaces; without one there is nothing to tell.
 bool forgetSavedNetworks() {
     MainWindow* window = MainWindow::instMainWindow;
-    if (!window || window->networkMode != MainWindow::WifiStation) return true;
-    return factoryreset::forgetStationNetworks(kWlan);
+    if (!window || window->networkMode != MainWindow::WifiStation || !window->wifiController) return true;
+    return window->wifiController->removeAllSsid();
 }
 
 }  // namespace

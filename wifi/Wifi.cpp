@@ -189,6 +189,21 @@ int Wifi::removeSsid(QString ssid) {
     return 0;
 }
 
+bool Wifi::removeAllSsid() {
+    LOG_DEBUG();
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    // wpa_cli exits 0 also when the daemon refused; the daemon's own answer is "OK".
+    const auto answeredOk = [](const tools::ProcessResult& r) {
+        return r.ok() && QString::fromStdString(r.output).trimmed().endsWith("OK");
+    };
+    const bool removed = answeredOk(run({"wpa_cli", "-i", kWlan, "remove_network", "all"}, true));
+    const bool saved = answeredOk(run({"wpa_cli", "-i", kWlan, "save_config"}, true));
+    ::sync();
+    HotPointManager();
+    if (!removed || !saved) LOG_CRITICAL() << "wpa_supplicant kept its networks";
+    return removed && saved;
+}
+
 // ---- station and access point ---------------------------------------------------------------
 
 bool Wifi::wifiStaStart() {

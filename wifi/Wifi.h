@@ -55,6 +55,10 @@ public:
     QString getDisConnect();
     // Forgets the saved network of that name (disable, remove, save). Always 0.
     int removeSsid(QString ssid);
+    // Forgets every saved network and saves that ("wpa_cli -i wlan0 remove_network all", then
+    // "save_config"), so the station never writes them back; false unless wpa_supplicant answered
+    // "OK" to both.
+    bool removeAllSsid();
 
     // True when station mode runs afterwards; false when the monitor thread cannot start.
     bool wifiStaStart();

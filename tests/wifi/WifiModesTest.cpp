@@ -231,3 +231,19 @@ TEST_F(WifiTest, DestroyingTheControllerEndsItsMonitor) {
     wifi.reset();
     EXPECT_FALSE(fakeProcessesLeft(root.path()));
 }
+
+TEST_F(WifiTest, ForgettingEveryNetworkLeavesNoneToWriteBack) {
+    fake->edit([](fakewifi::World& w) { w.inReach.clear(); });
+    saveNetworks({{"ssid=\"Home\"", "psk=\"home12345\""}, {"ssid=\"Office\"", "psk=\"office-pass\""}});
+    startStation();
+    fake->clearCalls();
+    EXPECT_TRUE(wifi->removeAllSsid());
+    EXPECT_EQ(commandCalls(), (Calls{"wpa_cli -i wlan0 remove_network all", "wpa_cli -i wlan0 save_config"}));
+    const std::string conf = fake->supplicantConf();
+    EXPECT_EQ(conf.find("network={"), std::string::npos) << conf;
+
+    // A daemon that cannot save (no "update_config=1") is a failure, not a success.
+    fake->edit([](fakewifi::World& w) { w.networks.clear(); });
+    testsupport::writeFile(paths::wpaSupplicantConf(), "ctrl_interface=/var/run/wpa_supplicant\n");
+    EXPECT_FALSE(wifi->removeAllSsid());
+}
