@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <future>
 #include <map>
+#include <system_error>
 #include <thread>
 
 #include "tools/LogSite.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr std::size_t kBlockSize = 4096;
 constexpr qint64 kHashChunk = 1 << 20;
+// The hashing thread is woken once this much more has been copied, not at every block.
+constexpr qint64 kFollowStep = 256 << 10;
 // Written data starts on its way to storage every few megabytes, so the final flush is short.
 constexpr off_t kWritebackStep = 8 << 20;
 
@@ -77,6 +81,8 @@ public:
     void reached(qint64 bytes) {
         std::lock_guard<std::mutex> lock(mutex);
         available = bytes;
+        if (available - woken < kFollowStep) return;
+        woken = available;
         changed.notify_one();
     }
     // The file's digest up to where the copy came; empty when it could not be read or the copy
@@ -102,7 +108,7 @@ private:
             qint64 until;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return available > hashed || done; });
+                changed.wait(lock, [&] { return available - hashed >= kFollowStep || done; });
                 if (abandoned) return;
                 if (available <= hashed && done) break;
                 until = available;
@@ -130,6 +136,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     qint64 available = 0;
+    qint64 woken = 0;
     bool done = false;
     bool abandoned = false;
     bool ok = false;
@@ -188,7 +195,8 @@ std::int64_t FileCopy::spaceNeeded(const std::vector<Item>& items) {
     return most;
 }
 
-int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy) {
+int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy,
+                         int& kept) {
     const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         LOG_CRITICAL() << "open sourse file error.";
@@ -238,30 +246,47 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Followe
             break;
         }
     }
-    // Only this copy has to reach storage, not what everybody else has written; a copy that is
-    // given up is removed, so it is not waited for.
-    if (result == Copied) {
-        verifying = true;
-        if (::fdatasync(out) != 0) result = WriteFailed;
-    }
     ::close(in);
-    if (::close(out) != 0 && result == Copied) result = WriteFailed;
-    if (result == Copied) syncFolderOf(dst);
-    return result;
+    if (result != Copied) {
+        ::close(out);
+        return result;
+    }
+    verifying = true;
+    kept = out;
+    return Copied;
+}
+
+// Only this copy has to reach storage, not what everybody else has written.
+int FileCopy::keep(int fd, const std::string& dst, const Stamp& stamp) {
+    const bool flushed = ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !flushed) {
+        LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
+        ::unlink(dst.c_str());
+        return WriteFailed;
+    }
+    syncFolderOf(dst);
+    if (stamp) stamp(dst);
+    ++copied;
+    return Copied;
 }
 
 int FileCopy::copyAndVerify(const std::string& src, const std::string& dst, int attempts) {
     return copyAll({{src, dst}}, attempts);
 }
 
+// A checked copy is flushed and stamped on a thread of its own while the next file is copied; the
+// flushes are in order, and the first that fails ends the run as the copy under way would.
 int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp& stamp) {
     copied = 0;
     files = static_cast<int>(items.size());
+    std::future<int> keeping;
+    const auto waitForKept = [&] { return keeping.valid() ? keeping.get() : int(Copied); };
     int result = Copied;
     for (size_t i = 0; i < items.size() && result == Copied; ++i) {
         const Item& item = items[i];
         LOG_DEBUG() << "copy start targetPath:" << '"' + QString::fromStdString(item.dst) + '"';
         file = static_cast<int>(i) + 1;
+        int fd = -1;
         result = Mismatch;
         for (int attempt = 0; attempt < attempts; ++attempt) {
             done = 0;
@@ -274,7 +299,7 @@ int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp&
             LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(item.dst) + '"';
             ::unlink(item.dst.c_str());
             Follower source(item.src), copy(item.dst);
-            result = copyBlocks(item.src, item.dst, source, copy);
+            result = copyBlocks(item.src, item.dst, source, copy, fd);
             const QString sourceDigest = source.finish(result == Copied);
             const QString copyDigest = copy.finish(result == Copied);
             if (result != Copied) break;
@@ -282,15 +307,28 @@ int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp&
             LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
             // A file that could not be read has no digest and matches nothing.
             if (!copyDigest.isEmpty() && copyDigest == sourceDigest) break;
+            ::close(fd);
+            fd = -1;
             result = Mismatch;
+        }
+        // The earlier file's failure is the run's, whatever became of this one.
+        if (const int before = waitForKept(); before != Copied) {
+            if (result == Copied) ::close(fd);
+            result = before;
         }
         if (result != Copied) {
             ::unlink(item.dst.c_str());
             break;
         }
-        if (stamp) stamp(item.dst);
-        ++copied;
+        const std::string dst = item.dst;
+        try {
+            keeping =
+                std::async(std::launch::async, [this, fd, dst, &stamp] { return keep(fd, dst, stamp); });
+        } catch (const std::system_error&) {
+            result = keep(fd, dst, stamp);
+        }
     }
+    if (const int last = waitForKept(); result == Copied) result = last;
     verifying = false;
     LOG_CRITICAL() << "g_isFail : " << (result == Copied ? "false" : "true") << result;
     return result;

@@ -27,7 +27,8 @@ public:
         std::string src;
         std::string dst;
     };
-    // Called on the copying thread with each target once it is copied and checked.
+    // Called with each target once it is copied, checked and on storage, in order, on a thread of
+    // the copy's.
     using Stamp = std::function<void(const std::string& dst)>;
 
     // Where the copy stands, for a progress display; readable from any thread.
@@ -61,7 +62,11 @@ public:
 
 private:
     class Follower;
-    int copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy);
+    // The copy's blocks; a complete copy leaves its target open in kept.
+    int copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy,
+                   int& kept);
+    // Brings a checked copy to storage and stamps it; a copy that cannot be flushed is removed.
+    int keep(int fd, const std::string& dst, const Stamp& stamp);
     int stopRequested() const;
 
     mutable std::mutex copyMutex;
