@@ -185,6 +185,16 @@ private:
     double worst = 0;
 };
 
+// Our copies' seconds against cp + md5sum's on the same bytes, and the longest painting gap.
+void reportAgainstCp(benchmark::State& state, double oursTotal, double theirsTotal, double worstGap) {
+    const double n = static_cast<double>(state.iterations());
+    state.SetBytesProcessed(static_cast<int64_t>(kCopyBytes * state.iterations()));
+    state.counters["ours_MBps"] = kCopyBytes / 1e6 / (oursTotal / n);
+    state.counters["cp_md5sum_MBps"] = kCopyBytes / 1e6 / (theirsTotal / n);
+    state.counters["ratio_to_cp_md5sum"] = theirsTotal / oursTotal;  // goal: at least 0.8
+    state.counters["gui_worst_gap_ms"] = worstGap;                   // the screen keeps painting
+}
+
 void BM_CheckedCopyOf200MB(benchmark::State& state) {
     app();
     Root root;
@@ -234,12 +244,7 @@ void BM_CheckedCopyOf200MB(benchmark::State& state) {
         worstGap = std::max(worstGap, gap);
         state.SetIterationTime(oursSeconds);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<int64_t>(kCopyBytes * state.iterations()));
-    state.counters["ours_MBps"] = kCopyBytes / 1e6 / (oursTotal / n);
-    state.counters["cp_md5sum_MBps"] = kCopyBytes / 1e6 / (theirsTotal / n);
-    state.counters["ratio_to_cp_md5sum"] = theirsTotal / oursTotal;  // goal: at least 0.8
-    state.counters["gui_worst_gap_ms"] = worstGap;
+    reportAgainstCp(state, oursTotal, theirsTotal, worstGap);
 }
 BENCHMARK(BM_CheckedCopyOf200MB)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -327,12 +332,8 @@ void BM_SelectionOf20FilesInto200MB(benchmark::State& state) {
         cancelWorst = std::max(cancelWorst, cancelMs);
         state.SetIterationTime(oursSeconds);
     }
+    reportAgainstCp(state, oursTotal, theirsTotal, worstGap);
     const double n = static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<int64_t>(kCopyBytes * state.iterations()));
-    state.counters["ours_MBps"] = kCopyBytes / 1e6 / (oursTotal / n);
-    state.counters["cp_md5sum_MBps"] = kCopyBytes / 1e6 / (theirsTotal / n);
-    state.counters["ratio_to_cp_md5sum"] = theirsTotal / oursTotal;  // goal: at least 0.8
-    state.counters["gui_worst_gap_ms"] = worstGap;                   // the screen keeps painting
     state.counters["cancel_ms"] = cancelTotal / n;
     state.counters["cancel_worst_ms"] = cancelWorst;  // goal: within 100
 }
