@@ -45,6 +45,7 @@ protected:
         board = std::make_unique<testsupport::Simulator>(root);
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
         window = std::make_unique<MainWindow>();
+        shelltest::passStartupProbeCheck(*board);
     }
     ~MainWindowTest() override { MainWindow::machineConnectState = 1; }
 

@@ -116,6 +116,8 @@ protected:
         board->control("bed 58");
         window = std::make_unique<MainWindow>();
         window->show();
+        // The start-up's probe notice stays out of the pictures; the probe makes Calibration shown.
+        shelltest::passStartupProbeCheck(*board);
         QMetaObject::invokeMethod(window.get(), "updateStatus");
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
@@ -198,9 +200,7 @@ TEST_F(Screens, PagesOfTheTabs) {
 }
 
 TEST_F(Screens, SettingsPagesInEveryLanguage) {
-    // The start-up's probe notice stays out of these pictures; the probe makes Calibration shown.
-    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
-    delete OneButtonDialog::instOneButtonDialog;
+    EXPECT_TRUE(window->bltouchDetected);
     root.write("/opt/PROGRAM/config/serial_number", "AB12CD34\ntrue\n0\n0\n0\n");
     root.write("/etc/MAC", "00:11:22:AA:BB:CC\n");
     root.mkdirs("/data");
@@ -246,9 +246,6 @@ std::string partPicture() {
 }
 
 TEST_F(Screens, PagesOfThePrintRoad) {
-    // The start-up's probe notice stays out of these pictures.
-    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
-    delete OneButtonDialog::instOneButtonDialog;
     testsupport::GxFile gx;
     gx.image1 = partPicture();
     gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";

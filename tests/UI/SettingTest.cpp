@@ -73,6 +73,7 @@ TEST_F(SettingTest, BuzzerAndFilamentSwitchesOnlyStoreTheirValue) {
 }
 
 TEST_F(SettingTest, CalibrationShowsOnlyWithABedProbe) {
+    rig.window->bltouchDetected = false;
     Setting* page = open();
     EXPECT_FALSE(settingstest::button(page, "showExtruderCalibration")->isVisible());
     delete page;

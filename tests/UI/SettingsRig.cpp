@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+#include <filesystem>
 
 #include "UI/MainWindow.h"
 #include "serial/SerialObject.h"
@@ -22,6 +23,8 @@ Rig::Rig(const std::string& configJson, const std::function<void(const testsuppo
     board = std::make_unique<testsupport::Simulator>(root);
     SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();
+    // A scanner waiting for the serial number holds the machine side, and the probe check, back.
+    if (!std::filesystem::exists(paths::scannerInput())) shelltest::passStartupProbeCheck(*board);
     seenFrames = board->frames().size();
 }
 

@@ -6,14 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Dialog/OneButtonDialog.h"
 #include "tests/support/FakeTools.h"
 
 namespace shelltest {
@@ -72,6 +77,24 @@ QApplication& app() {
     // Never destroyed: windows a test leaves open would outlive Qt's thread storage at exit.
     static QApplication* application = new QApplication(argc, argv);
     return *application;
+}
+
+void passStartupProbeCheck(const testsupport::Simulator& board) {
+    const auto asked = [&board] {
+        const std::vector<std::string> frames = board.frames();
+        return std::find(frames.begin(), frames.end(), "M130") != frames.end();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!asked()) {
+        ASSERT_LT(clock.elapsed(), 30000) << "no probe check at start-up";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    // The check waits for its answer in the event loop's turn that sent it: once that turn is
+    // over, so is the check and the notice it shows.
+    QCoreApplication::processEvents();
+    delete OneButtonDialog::instOneButtonDialog;
 }
 
 void prepareRoot(const testsupport::TempRoot& root) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
 
 class QToolButton;
@@ -42,6 +43,10 @@ private:
 // Log folder, the interface font, a configuration with the start-up tune off (its 4 s wait
 // would only slow the tests down) and fake disk tools that list no disk.
 void prepareRoot(const testsupport::TempRoot& root);
+
+// Runs the event loop until the start-up's probe check has had the board's answer, then closes
+// the notice a newly found probe shows: a test never meets it half-way through.
+void passStartupProbeCheck(const testsupport::Simulator& board);
 
 // Taps the button named buttonName of the first visible top-level widget of class className as
 // soon as one shows, while the caller runs a modal step. Stops looking when it is destroyed.

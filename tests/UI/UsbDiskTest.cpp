@@ -120,6 +120,7 @@ protected:
                                         return -EINVAL;
                                     }});
         window = std::make_unique<MainWindow>();
+        shelltest::passStartupProbeCheck(*board);
     }
     ~UsbHotPlug() override {
         window.reset();

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/support/ChildProcess.h"
 
@@ -50,9 +52,17 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 QImage shownOnDisplay() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) continue;
-        if (!QTest::qWaitForWindowExposed(window, 20000)) return QImage();
+    // Waiting delivers posted events, deferred deletions among them: those go first, and a window
+    // that still goes meanwhile is passed over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window || !window->isVisible()) continue;
+        if (!QTest::qWaitForWindowExposed(window, 20000)) {
+            if (!window) continue;
+            return QImage();
+        }
         // Drawn and put to the server now; the grab below is answered after it.
         window->repaint();
     }
