@@ -186,9 +186,7 @@ protected:
         rig.startWindow();
         rig.window->usbMounted = true;
         // The start-up's probe notice out of the way: the copies' notices are looked at.
-        Rig::waitFor([this] { return rig.window->bltouchDetected.load(); }, seconds(10));
-        QTest::qWait(50);
-        delete OneButtonDialog::instOneButtonDialog;
+        shelltest::passStartupProbeCheck(*rig.board);
     }
     ~CopyPages() override {
         CopyWorker::setFreeSpace(nullptr);

@@ -93,13 +93,6 @@ QString noticeText() {
     return notice && notice->isVisible() ? textOf(notice, "label") : QString();
 }
 
-// The start-up's probe notice, out of the way.
-void dropStartupNotice(Rig& rig) {
-    ASSERT_TRUE(Rig::waitFor([&] { return rig.window->bltouchDetected.load(); }, seconds(10)));
-    QTest::qWait(50);
-    delete OneButtonDialog::instOneButtonDialog;
-}
-
 void waitUntilGuardFree() {
     ASSERT_TRUE(Rig::waitFor([] { return !OneTimesClicked()->isHasClicked(); }, seconds(2)));
 }
@@ -381,7 +374,7 @@ TEST_F(InPrint, TheParametersStepWithinTheirBounds) {
 TEST_F(InPrint, TheSavedParametersWinOverTheDefaultsAndFlowStaysAtAHundred) {
     Rig rig;
     rig.startWindow();
-    dropStartupNotice(rig);
+    shelltest::passStartupProbeCheck(*rig.board);  // its notice is out of the way
     const _printcfg_t saved{150, 120, 70, 220, -24, 1};
     printdetail_write_config(&saved);
     {

@@ -297,8 +297,6 @@ TEST_F(Screens, PagesOfThePrintRoad) {
 // The running print's pop-up, its parameters, the filament change in its steps and the copies'
 // dialogs, in every language whose glyphs the stand-in font has.
 TEST_F(Screens, PagesOfARunningPrint) {
-    QTRY_VERIFY_WITH_TIMEOUT(window->bltouchDetected, 10000);
-    delete OneButtonDialog::instOneButtonDialog;
     testsupport::GxFile gx;
     gx.image1 = partPicture();
     gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
