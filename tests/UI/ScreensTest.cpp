@@ -326,6 +326,9 @@ TEST_F(Screens, PagesOfARunningPrint) {
         const QString suffix = QString("_") + language;
         SCOPED_TRACE(language);
 
+        // Below the file's 210 degrees the print page waits for its heaters and never starts the
+        // job, which would end it and close what is shown over it.
+        refreshed(205);
         auto* print = new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx")));
         BuildPrint::instBuildPrint = print;
         print->show();
