@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QIcon>
-#include <QMutexLocker>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -28,11 +27,14 @@
 #include "UI/BuildPrint.h"
 #include "UI/Control.h"
 #include "UI/MaintenanceForPrint.h"
+#include "UI/NetworkMonitor.h"
 #include "UI/Page.h"
 #include "UI/Setting.h"
+#include "UI/SlicerHub.h"
 #include "UI/StatusReplies.h"
 #include "UI/VersionDirectory.h"
 #include "UpdateManager/UpdateManager.h"
+#include "rvsdk/src/NetInterface.h"
 #include "serial/SerialObject.h"
 #include "tools/Environment.h"
 #include "tools/LogSite.h"
@@ -88,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     serial->serialSendCode("M141 T219");
     const QString endstops = serial->serialCheckCode("M119");
     {
-        QMutexLocker lock(&textMutex);
+        std::lock_guard<std::mutex> lock(textMutex);
         endstopTextFromReply(endstops, endstopText);
     }
     std::signal(SIGPIPE, SIG_IGN);
@@ -98,6 +100,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
     statusTimer = new QTimer(this);
     slicerServer = new myServer;
+    connect(updateManager, &UpdateManager::sig_findNewVersion, this, &MainWindow::findTheLatestFirmware,
+            Qt::QueuedConnection);
 
     serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
     connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
@@ -108,7 +112,9 @@ MainWindow::~MainWindow() {
     LOG_CRITICAL();
     // Their threads emit this window's signals.
     stopUsbMonitor();
-    // The services stop while the window they report to is whole; the last made goes first.
+    // The services stop while the window they report to is whole; the last made goes first, after
+    // the network monitor, whose threads start the server and the update check.
+    stopNetworkMonitor();
     delete slicerServer;
     delete updateManager;
     delete wifiController;
@@ -132,6 +138,7 @@ void MainWindow::artMachine() {
     statusTimer->start(kStatusPeriodMs);
     usbEthMonitorInit();
     startOffers();
+    startNetwork();
 }
 
 void MainWindow::cancelUpdateStatus() {
@@ -148,37 +155,37 @@ void MainWindow::initView() {
 }
 
 int MainWindow::getCurrentExtruderTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return nozzleTemp;
 }
 
 int MainWindow::getTargetExtruderTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return nozzleTargetTemp;
 }
 
 int MainWindow::getCurrentPlatformTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return platformTemp;
 }
 
 int MainWindow::getTargetPlatformTemp() {
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     return platformTargetTemp;
 }
 
 bool MainWindow::getNetworkConnectedStatus() {
-    QMutexLocker lock(&networkConnectedMutex);
+    std::lock_guard<std::mutex> lock(networkConnectedMutex);
     return networkConnected;
 }
 
 QString MainWindow::getWlanIpAddress() {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     return wlanIpAddress;
 }
 
 QString MainWindow::getEndstopText() {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     return endstopText;
 }
 
@@ -188,7 +195,7 @@ void MainWindow::clearIpAddr() {
 }
 
 void MainWindow::setWlanIpAddress(const QString& address) {
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     wlanIpAddress = address;
 }
 
@@ -208,41 +215,11 @@ bool MainWindow::filamentCheckStatu() {
 
 int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
     ip.clear();
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) {
-        printf("socket error\n");
-        return -1;
-    }
-    struct ifreq request {};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    if (::ioctl(fd, SIOCGIFADDR, &request) < 0) {
-        ::close(fd);
-        return -1;
-    }
-    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&request.ifr_addr)->sin_addr);
-    ::close(fd);
-    return 0;
-}
-
-int MainWindow::getLocalMac(std::string ifname, std::string& mac) {
-    mac.clear();
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        printf("get mac address socket creat error\n");
-        return -1;
-    }
-    struct ifreq request {};
-    std::strncpy(request.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
-    if (::ioctl(fd, SIOCGIFHWADDR, &request) < 0) {
-        printf("get mac address error\n");
-        ::close(fd);
-        return -1;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(request.ifr_hwaddr.sa_data);
-    char text[18];
-    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
-    mac = text;
-    ::close(fd);
+    ifreq answer{};
+    const rvsdk::InterfaceQuery query = rvsdk::queryInterface(ifname, SIOCGIFADDR, answer);
+    if (query == rvsdk::InterfaceQuery::NoSocket) printf("socket error\n");
+    if (query != rvsdk::InterfaceQuery::Done) return -1;
+    ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&answer.ifr_addr)->sin_addr);
     return 0;
 }
 
@@ -265,6 +242,7 @@ void MainWindow::updateStatus() {
     refreshEndstopText();
     showTemperatureIcons();
     countFilament();
+    followPrintPage();
     refreshNetworkState();
     trackAddress();
     showUsbIcon();
@@ -274,7 +252,7 @@ void MainWindow::updateStatus() {
 
 void MainWindow::refreshTemperatures() {
     const QString reply = serial->hostHeartCheckTemperature();
-    QMutexLocker lock(&temperatureMutex);
+    std::lock_guard<std::mutex> lock(temperatureMutex);
     Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
     // A failed query, or a field that is no number, keeps the last temperatures.
     if (!parseTemperatureReply(reply, t)) return;
@@ -288,7 +266,7 @@ void MainWindow::refreshTemperatures() {
 void MainWindow::refreshEndstopText() {
     if (machineConnectState != 0) return;
     const QString reply = serial->serialCheckCode("M119");
-    QMutexLocker lock(&textMutex);
+    std::lock_guard<std::mutex> lock(textMutex);
     endstopTextFromReply(reply, endstopText);
 }
 
@@ -316,11 +294,11 @@ void MainWindow::countFilament() {
 
 void MainWindow::refreshNetworkState() {
     const auto setConnected = [this](bool connected) {
-        QMutexLocker lock(&networkConnectedMutex);
+        std::lock_guard<std::mutex> lock(networkConnectedMutex);
         networkConnected = connected;
     };
     const auto clearReachable = [this] {
-        QMutexLocker lock(&internetReachableMutex);
+        std::lock_guard<std::mutex> lock(internetReachableMutex);
         internetReachable = false;
     };
     switch (networkMode.load()) {
@@ -336,7 +314,7 @@ void MainWindow::refreshNetworkState() {
             setWlanIpAddress(QString::fromStdString(ip));
             bool reachable;
             {
-                QMutexLocker lock(&internetReachableMutex);
+                std::lock_guard<std::mutex> lock(internetReachableMutex);
                 reachable = internetReachable;
             }
             setConnected(reachable);
@@ -364,6 +342,7 @@ void MainWindow::refreshNetworkState() {
 }
 
 void MainWindow::trackAddress() {
+    startServicesOnFirstConnection();
     const QString address = getWlanIpAddress();
     if (address.isEmpty()) {
         if (networkMode == WifiHotspot) {
@@ -377,7 +356,7 @@ void MainWindow::trackAddress() {
     currentAddress = address;
     if (currentAddress != lastAddress) {
         lastAddress = currentAddress;
-        QMutexLocker lock(&connectivityCheckMutex);
+        std::lock_guard<std::mutex> lock(connectivityCheckMutex);
         connectivityCheckRequested = true;
     }
 }

@@ -2,17 +2,20 @@
 // The main window: the home screen with its status bar and four tabs, and the hub of the state
 // that pages, the slicer server and worker threads share.
 #include <QMainWindow>
-#include <QMutex>
 #include <QString>
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "UI/FilamentCounter.h"
 #include "rvsdk/src/HotPlug.h"
 
+class NetworkMonitor;
 class QTimer;
 class SerialObject;
+class SlicerHub;
 class SendFileDialog;
 class UpdateManager;
 class myServer;
@@ -79,6 +82,16 @@ public:
     // The newest version folder name in dir.
     QString getLatestVersionNumber(QString& dir);
 
+    // Network monitor, slicer hook-up and update check (MainWindowNetwork.cpp).
+    // Runs one ping command ("ping -c 5 ADDRESS"): true when at most 80 % of its packets were lost.
+    bool pingCheckNetwork(std::string command);
+    // Starts the first-connection thread: the slicer server, then the update check. Once per run.
+    void firstConnectedNetwork();
+    // Connects the slicer server's signals to this window and starts the server.
+    void OrbweavePrintDeviceInit();
+    // Hands what is installed to the update check.
+    void checkFirmwareVersion();
+
     // The USB disk (UI/UsbDisk.cpp): the start-up search and the hot-plug monitor, whose events
     // arrive on the monitor's thread; usbUp and usbDown set usbMounted and tell the pages.
     void usbEthMonitorInit();
@@ -101,12 +114,23 @@ public slots:
     void initView();
     // Starts the machine side: the status refresh, the USB disk and the start-up offers.
     void artMachine();
+    // Starts Wi-Fi as the configuration says: access point, station or off.
+    void startWIFI();
+    // The slicer's upload overlay.
+    void dialogClose();
+    void dialogShow(QString text);
     void usbMountErrorDialogShow();
     // The one-button notice, reusing the open one.
     void dialogOneButtonShow(QString title, QString text);
 
 private slots:
     void updateStatus();
+    // The slicer asked to print the file it uploaded.
+    void slot_ThreadM23(QString path);
+    void slot_connected();
+    void slot_disconnected();
+    // The update manager found and downloaded new firmware.
+    void findTheLatestFirmware();
     // The start-up offers (UI/StartupOffers.cpp).
     void startScan();
     void checkBLtouch();
@@ -140,13 +164,18 @@ private:
     void startOffers();
     void resumeInterruptedPrint(const QString& fileName);
     void dropInterruptedPrint();
+    void startNetwork();
+    // The monitor's threads read this window and start its services: they end before both.
+    void stopNetworkMonitor();
+    void startServicesOnFirstConnection();
+    void followPrintPage();
 
     Ui::MainWindow* ui;
-    QMutex temperatureMutex;
-    QMutex networkConnectedMutex;
-    QMutex internetReachableMutex;
-    QMutex connectivityCheckMutex;
-    QMutex textMutex;  // wlanIpAddress and endstopText
+    std::mutex temperatureMutex;
+    std::mutex networkConnectedMutex;
+    std::mutex internetReachableMutex;
+    std::mutex connectivityCheckMutex;
+    std::mutex textMutex;  // wlanIpAddress and endstopText
 
     QString currentAddress;
     QString wlanIpAddress;
@@ -162,4 +191,9 @@ private:
     int nozzleTemp = 0;
     int nozzleTargetTemp = 0;
     std::atomic<unsigned> temperatureRefreshes{0};
+
+    // Last, so they go first: their threads read the members above.
+    bool firstConnectionDone = false;
+    std::unique_ptr<SlicerHub> slicerHub;
+    std::unique_ptr<NetworkMonitor> networkMonitor;
 };

@@ -365,10 +365,8 @@ void WIFIPage::itemDoubleClicked(QString ssid) {
     window->networkMode = MainWindow::NetworkOff;
     window->clearIpAddr();
     wifi->wifiStaStop();
-    // The access point or the station again, as configured. By name until the main window's
-    // Wi-Fi start (built beside this page) is there to be called directly.
-    if (!QMetaObject::invokeMethod(window, "startWIFI", Qt::DirectConnection))
-        LOG_CRITICAL() << "the main window cannot start Wi-Fi";
+    // The access point or the station again, as configured.
+    window->startWIFI();
     getShowList(0);
     showList();
     if (currentSsid == ssid) currentSsid.clear();

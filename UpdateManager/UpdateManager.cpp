@@ -10,14 +10,13 @@
 #include "UpdateManager/CheckSchedule.h"
 #include "UpdateManager/PackageInstall.h"
 #include "UpdateManager/UpdatePackages.h"
+#include "tools/DeviceIdentity.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
 
 namespace {
 
-// The printer's identity towards the update servers.
-const char* const kVendorId = "2E3C";
-const char* const kProductId = "1001";
+// The printer's identity towards the update servers (the ids: tools/DeviceIdentity.h).
 const char* const kModelName = "Vimor";
 const char* const kOemName = "None";
 constexpr int kRequestTimeoutSeconds = 30;
@@ -69,8 +68,8 @@ UpdateManager::~UpdateManager() {
 void UpdateManager::checkUpdate(current_version& cv) {
     std::lock_guard<std::mutex> lock(checkMutex);
     checkParam.sn = cv.serialNumber;
-    checkParam.vid = kVendorId;
-    checkParam.pid = kProductId;
+    checkParam.vid = device::kVendorId;
+    checkParam.pid = device::kProductId;
     checkParam.name = kModelName;
     checkParam.oemName = kOemName;
     checkParam.hardware = versionDetail(rvupserver::KernelPackage, "1.0.0");
@@ -176,8 +175,8 @@ void UpdateManager::checkCB(const rvupserver::PackageUpdateInfo& answer) {
 int UpdateManager::downloadLatestVersion() {
     setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_STARTED);
     rvupserver::DownloadParam param;
-    param.vid = kVendorId;
-    param.pid = kProductId;
+    param.vid = device::kVendorId;
+    param.pid = device::kProductId;
     param.sessionID = lastInfo.sessionID;
     downloadList.clear();
     for (const rvupserver::PackageInfo& p : lastInfo.packages) {

@@ -18,10 +18,14 @@ mkdir -p "$root/opt/PROGRAM/config" "$root/opt/PROGRAM/log" "$root/data" "$root/
 
 "$here/scripts/install-font.sh" "$root"
 
-# A configuration for trying the program: no start-up tune (and so no 4 s wait for it), Wi-Fi
-# off, English. Only where the root has none, so that what a run changed stays.
+# A configuration for trying the program: no start-up tune (and so no 4 s wait for it), English,
+# and here the Wi-Fi station on (in the simulated world below), which the slicer server needs. Only
+# where the root has none, so that what a run changed stays.
 config=$root/opt/PROGRAM/config/config.json
-[ -f "$config" ] || cp "$here/scripts/run-config.json" "$config"
+if [ ! -f "$config" ]; then
+  sed 's/"wifiStationStatus" : false/"wifiStationStatus" : true/' "$here/scripts/run-config.json" >"$config"
+  grep -q '"wifiStationStatus" : true' "$config" || echo "note: the Wi-Fi station is off; the slicer server waits for it" >&2
+fi
 
 # The buzzer's PWM channel (the GPIO lines are made by the simulator).
 pwm=$root/sys/class/pwm/pwmchip0
@@ -37,9 +41,11 @@ fake() {  # fake PATH-NAME OUTPUT
   printf '#!/bin/bash\nprintf "%%s" %q\nexit 0\n' "$2" >"$1"
   chmod 755 "$1"
 }
-for tool in mount umount ping reboot; do
+for tool in mount umount reboot; do
   fake "$fakebin/$tool" ""
 done
+# The internet test answers at once, so the slicer server starts (on the loopback interface below).
+fake "$fakebin/ping" $'5 packets transmitted, 5 received, 0% packet loss, time 4005ms\n'
 fake "$fakebin/fdisk" $'Disk /dev/sda: 7.5 GiB\n/dev/sda1 * 2048 15728639 15726592 7.5G c W95 FAT32 (LBA)\n'
 fake "$fakebin/df" $'Filesystem 1K-blocks Used Available Use% Mounted on\n/dev/sda1 7861248 1024 7860224 1% /media\n'
 # The wireless tools: a simulated world of networks in reach (tests/support/fakewifi/README.md).
@@ -77,6 +83,10 @@ sample() {  # sample FILE LAYERS
 [ -f "$root/data/first_layer.gcode" ] || sample "$root/data/first_layer.gcode" 1
 [ -f "$root/media/tower.gcode" ] || sample "$root/media/tower.gcode" 200
 [ -f "$root/media/coaster.g" ] || sample "$root/media/coaster.g" 15
+
+# The Wi-Fi station (on in the first configuration) has loopback as its interface: the slicer job
+# server comes up on port 8899 and discovery answers on 225.0.0.9:19000 over loopback (README).
+export PRINTER_WIFI_IFACE=lo
 
 # --- the simulated board, then the program ------------------------------------------------------
 sim_out=$root/sim.out

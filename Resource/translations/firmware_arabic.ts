@@ -1206,4 +1206,37 @@ the network and try again !</source>
             <translation>فشل هذا الاتصال</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>مساحة التخزين غير كافية</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>جارٍ استلام الملف</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>فشل استلام الملف</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>تم إلغاء نقل الملف</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>خطأ CRC</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>تعذّر حفظ الملف.</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>يرجى التحقق من الشبكة
+والمحاولة مرة أخرى!</translation>
+        </message>
+    </context>
 </TS>

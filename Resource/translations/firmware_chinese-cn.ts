@@ -1206,4 +1206,37 @@ the network and try again !</source>
             <translation>本次连接失败</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>正在接收文件</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>接收文件失败</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>文件传输已中止</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>CRC 错误</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>文件无法保存。</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>请检查网络，
+然后重试！</translation>
+        </message>
+    </context>
 </TS>

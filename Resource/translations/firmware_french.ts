@@ -1207,4 +1207,37 @@ moins de 8 caractères</translation>
             <translation>La connexion a échoué</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Espace de stockage insuffisant</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>Réception du fichier</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>Échec de la réception</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>Transfert de fichier annulé</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>ERREUR CRC</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>Le fichier n'a pas pu être enregistré.</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>Vérifiez le réseau,
+puis réessayez !</translation>
+        </message>
+    </context>
 </TS>

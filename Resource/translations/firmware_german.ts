@@ -1206,4 +1206,37 @@ weniger als 8 Zeichen</translation>
             <translation>Die Verbindung ist fehlgeschlagen</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Nicht genug Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>Datei wird empfangen</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>Dateiempfang fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>Dateiübertragung abgebrochen</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>CRC-FEHLER</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>Die Datei konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>Bitte Netzwerk prüfen
+und erneut versuchen!</translation>
+        </message>
+    </context>
 </TS>

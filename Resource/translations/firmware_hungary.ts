@@ -1206,4 +1206,37 @@ Frissíti a firmware-t?</translation>
             <translation>A csatlakozás nem sikerült</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Nincs elég tárhely</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>Fájl fogadása</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>A fájl fogadása sikertelen</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>A fájlátvitel megszakadt</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>CRC-HIBA</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>A fájlt nem sikerült menteni.</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>Ellenőrizze a hálózatot,
+és próbálja újra!</translation>
+        </message>
+    </context>
 </TS>

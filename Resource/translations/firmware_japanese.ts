@@ -1211,4 +1211,37 @@ the network and try again !</source>
             <translation>接続できませんでした</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>ストレージの空き容量が不足しています</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>ファイルを受信中</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>ファイルの受信に失敗しました</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>ファイル転送が中止されました</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>CRCエラー</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>ファイルを保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>ネットワークを確認して、
+もう一度お試しください！</translation>
+        </message>
+    </context>
 </TS>

@@ -1206,4 +1206,37 @@ the network and try again !</source>
             <translation>연결하지 못했습니다</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>저장 공간이 부족합니다</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>파일 수신 중</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>파일 수신 실패</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>파일 전송이 중단되었습니다</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>CRC 오류</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>파일을 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>네트워크를 확인하고
+다시 시도하세요!</translation>
+        </message>
+    </context>
 </TS>

@@ -1206,4 +1206,37 @@ menos de 8 caracteres</translation>
             <translation>La conexión ha fallado</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Espacio de almacenamiento insuficiente</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>Recibiendo archivo</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>Error al recibir el archivo</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>Transferencia de archivo cancelada</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>ERROR DE CRC</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>No se pudo guardar el archivo.</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>Compruebe la red
+e inténtelo de nuevo.</translation>
+        </message>
+    </context>
 </TS>

@@ -1206,4 +1206,37 @@ the network and try again !</source>
             <translation>การเชื่อมต่อนี้ล้มเหลว</translation>
         </message>
     </context>
+    <context>
+        <name>myServer</name>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>พื้นที่จัดเก็บไม่เพียงพอ</translation>
+        </message>
+        <message>
+            <source>Receive file</source>
+            <translation>กำลังรับไฟล์</translation>
+        </message>
+        <message>
+            <source>Receive file failure</source>
+            <translation>รับไฟล์ไม่สำเร็จ</translation>
+        </message>
+        <message>
+            <source>Abort file transfer</source>
+            <translation>ยกเลิกการถ่ายโอนไฟล์แล้ว</translation>
+        </message>
+        <message>
+            <source>CRC ERROR</source>
+            <translation>ข้อผิดพลาด CRC</translation>
+        </message>
+        <message>
+            <source>The file could not be saved.</source>
+            <translation>ไม่สามารถบันทึกไฟล์ได้</translation>
+        </message>
+        <message>
+            <source>Please check network,
+try again!</source>
+            <translation>โปรดตรวจสอบเครือข่าย
+แล้วลองอีกครั้ง!</translation>
+        </message>
+    </context>
 </TS>

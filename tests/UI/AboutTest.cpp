@@ -135,12 +135,18 @@ TEST_F(AboutTest, MissingSourcesLeaveTheirValuesEmptyOrAtTheirDefault) {
     EXPECT_EQ(value("labelRemain"), "");
 }
 
-TEST_F(AboutTest, TheRefresherShowsNoNetworkAndTheMacOfTheInterface) {
-    ::setenv("PRINTER_WIFI_IFACE", "lo", 1);
+// The loopback interface named before the window starts its threads, and unnamed after they end:
+// the environment must not change under a thread that reads it.
+struct LoopbackInterface {
+    LoopbackInterface() { ::setenv("PRINTER_WIFI_IFACE", "lo", 1); }
+    ~LoopbackInterface() { ::unsetenv("PRINTER_WIFI_IFACE"); }
+};
+class AboutOnLoopback : private LoopbackInterface, public AboutTest {};
+
+TEST_F(AboutOnLoopback, TheRefresherShowsNoNetworkAndTheMacOfTheInterface) {
     open();
     EXPECT_TRUE(waitFor([&] { return value("labelMACAddress") == "00:00:00:00:00:00"; }));
     EXPECT_EQ(value("labelIpAddress"), "No network");
-    ::unsetenv("PRINTER_WIFI_IFACE");
     // Closing waits for the refresher; nothing of the page is touched afterwards.
     delete page.data();
     QCoreApplication::processEvents();

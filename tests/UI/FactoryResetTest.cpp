@@ -24,6 +24,7 @@
 #include "tests/UI/SettingsRig.h"
 #include "tests/support/FakeTools.h"
 #include "tools/Paths.h"
+#include "wifi/Wifi.h"
 
 namespace fs = std::filesystem;
 
@@ -139,6 +140,14 @@ TEST_F(FactoryResetTest, TheWifiConfigurationIsNeverWithoutItsSaveLine) {
 class FactorySettingPageTest : public FactoryResetTest {
 protected:
     FactorySettingPageTest() {
+        // The window starts the station its configuration asks for; each test sets the network
+        // state it needs, from none.
+        MainWindow& window = *rig.window;
+        for (int waited = 0; window.networkMode != MainWindow::WifiStation && waited < 10000; waited += 20)
+            QTest::qWait(20);
+        window.wifiController->wifiStaStop();
+        window.networkMode = MainWindow::NetworkOff;
+        rig.root.write("/.fakecalls/wpa_cli.log", "");  // what the start told the tool
         Setting::instSetting = new Setting(nullptr);
         Setting::instSetting->show();
         page = FactorySetting::instFactorySetting = new FactorySetting(nullptr);

@@ -27,6 +27,7 @@
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
 #include "Dialog/ProgressDialog.h"
+#include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/OneTimesClicked.h"
 #include "Resource/Look.h"
@@ -118,6 +119,8 @@ protected:
         window->show();
         // The start-up's probe notice stays out of the pictures; the probe makes Calibration shown.
         shelltest::passStartupProbeCheck(*board);
+        // One refresh, by hand: a status bar that changes between two pictures cannot be compared.
+        window->cancelUpdateStatus();
         QMetaObject::invokeMethod(window.get(), "updateStatus");
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
@@ -302,10 +305,8 @@ TEST_F(Screens, PagesOfARunningPrint) {
     gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
     gx.timeUsed = 3725;
     root.write("/data/bracket.gx", testsupport::gxBytes(gx));
-    // The change page's feeds end at once; the status bar shows what the test last read, so that
-    // it stays the same under and around a dialog.
+    // The change page's feeds end at once; the status bar shows what the test last read.
     board->control("motion-speed 10000");
-    window->statusTimer->stop();
     const auto refreshed = [this](int nozzle) {
         board->control("nozzle " + std::to_string(nozzle));
         QMetaObject::invokeMethod(window.get(), "updateStatus");
@@ -422,6 +423,42 @@ TEST_F(Screens, StartupMessages) {
     saveDialog("repair_complete", new OneLableDialog("Repair is complete,\nplease restart the printer"));
     saveDialog("repair_problem",
                new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
+}
+
+// Thai and Arabic are left out: the stand-in font has no glyphs for them.
+TEST_F(Screens, SlicerNoticesInEveryLanguage) {
+    auto server = [](const char* text) { return QCoreApplication::translate("myServer", text); };
+    auto update = [](const char* text) { return QCoreApplication::translate("Update", text); };
+    for (const char* language :
+         {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        const QString suffix = QString("_") + language;
+        for (const char* text : {"Receive file", "CRC ERROR"}) {
+            window->dialogShow(server(text));
+            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix);
+            EXPECT_THAT(overflowingTexts(window->sendFileDialog), IsEmpty()) << language << text;
+            window->dialogClose();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const struct {
+            const char* name;
+            const char* title;
+            const char* text;
+        } notices[] = {{"slicer_no_space", "", "Storage space is not enough"},
+                       {"slicer_aborted", "Receive file failure", "Abort file transfer"},
+                       {"slicer_network", "Receive file failure", "Please check network,\ntry again!"},
+                       {"slicer_not_saved", "Receive file failure", "The file could not be saved."}};
+        for (const auto& n : notices)
+            saveDialog(n.name + suffix, new OneButtonDialog(server(n.title), server(n.text), ""));
+        // The main window's own question when new firmware is ready (the update page's wording).
+        saveDialog(
+            "new_firmware_question" + suffix,
+            new TwoButtonDialog(update("Confirm"), update("A new version is found.\n Update firmware?"),
+                                update("Yes"), update("No")));
+    }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
 }
 
 // The update page in each state it shows, set on the main window's manager by hand.

@@ -20,6 +20,7 @@
 
 #include "Dialog/OneButtonDialog.h"
 #include "tests/support/FakeTools.h"
+#include "tools/Paths.h"
 
 namespace shelltest {
 
@@ -104,6 +105,12 @@ void prepareRoot(const testsupport::TempRoot& root) {
     // The main window's start-up search for a USB disk finds none.
     for (const char* tool : {"fdisk", "mount", "umount", "df"})
         testsupport::installFakeTool(root, {tool, ""});
+    // A configured access point or station starts with the window: its tools reach nothing here
+    // (tests that follow the Wi-Fi put the fake wireless world in their place).
+    for (const char* tool :
+         {"ifconfig", "ipaddr", "killall", "wpa_cli", "wpa_supplicant", "udhcpc", "hostapd", "udhcpd"})
+        testsupport::installFakeTool(root, {tool, "", 1});
+    testsupport::installFakeToolAt(root, paths::iwlistTool(), {"iwlist", "", 1});
 }
 
 static QWidget* visibleTopLevel(const char* className) {

@@ -39,6 +39,15 @@ QStringList overflowingTexts(const QWidget* top) {
         } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
             const QFontMetrics metrics(label->font());
+            if (label->wordWrap()) {
+                // A wrapping label overflows only when the wrapped text needs more room than it has.
+                const QRect room = label->contentsRect();
+                const QRect needed =
+                    metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                if (needed.width() > room.width() || needed.height() > room.height())
+                    found << label->objectName() + ": " + label->text();
+                continue;
+            }
             const QStringList lines = label->text().split('\n');
             int widest = 0;
             for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));

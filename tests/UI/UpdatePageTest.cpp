@@ -115,6 +115,9 @@ protected:
         // After the servers: the manager takes the settings when it is built.
         window = std::make_unique<MainWindow>();
         manager = window->updateManager;
+        // The main window asks on its own when an update is ready (its tests look at that); here
+        // the page is looked at alone.
+        QObject::disconnect(manager, &UpdateManager::sig_findNewVersion, window.get(), nullptr);
     }
     ~UpdatePage() override {
         if (ranElsewhere()) return;

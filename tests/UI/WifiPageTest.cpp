@@ -284,8 +284,6 @@ TEST_F(WifiPageTest, TwoQuickTapsOnTheConnectedNetworkAskAndOkForgetsIt) {
 }
 
 TEST_F(WifiPageTest, ForgettingStartsWifiAgainAsConfigured) {
-    if (MainWindow::staticMetaObject.indexOfSlot("startWIFI()") < 0)
-        GTEST_SKIP() << "the main window's Wi-Fi start is not built yet";
     start(Station::On, fourNetworks(), {kOfficeGuestSaved, {"ssid=\"PrinterLab\"", "psk=\"printer123\""}});
     startStation();
     openPage();

@@ -1,5 +1,7 @@
 #include "tests/support/TempRoot.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,11 @@ TempRoot::TempRoot() {
     const char* p = std::getenv("PATH");
     savedPath_ = p ? p : "/usr/bin:/bin";
     makeDirs(fakeBinDir());
+    // The program pings public resolvers once a station has an address: never from a test. This
+    // stand-in loses every packet; a test that wants the internet reached installs its own.
+    const std::string ping = fakeBinDir() + "/ping";
+    writeFile(ping, "#!/bin/sh\necho '5 packets transmitted, 0 received, 100% packet loss'\nexit 1\n");
+    ::chmod(ping.c_str(), 0755);
     ::setenv("PRINTER_ROOT", root_.c_str(), 1);
     ::setenv("PATH", (fakeBinDir() + ":" + savedPath_).c_str(), 1);
     restartProgramStores();

@@ -9,7 +9,8 @@ namespace testsupport {
 class TempRoot {
 public:
     // Creates the folder and points PRINTER_ROOT (and the fake-tool folder on PATH) at it; the
-    // program's stores are made anew for it on their next use (see ProgramStores.h).
+    // program's stores are made anew for it on their next use (see ProgramStores.h). The folder
+    // holds a "ping" that reaches nothing, so no test pings the internet.
     TempRoot();
     // Drops the program's stores, restores PRINTER_ROOT and PATH and removes the folder.
     ~TempRoot();
