@@ -23,12 +23,12 @@ ProgressDialog::~ProgressDialog() {
     if (instProgressDialog == this) instProgressDialog = nullptr;
 }
 
-void ProgressDialog::setMax(int max) {
+void ProgressDialog::setMax(qint64 max) {
     LOG_CRITICAL() << "setMax" << max;
     this->max = max;
 }
 
-void ProgressDialog::setValue(int value) {
+void ProgressDialog::setValue(qint64 value) {
     int percent;
     if (max > value) {
         // Compared before the conversion, so that no quotient out of int range is converted.

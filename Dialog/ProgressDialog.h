@@ -15,11 +15,11 @@ public:
     ProgressDialog(QString title, QString label, QWidget* parent = nullptr);
     ~ProgressDialog() override;
 
-    // The value that means 100 percent.
-    void setMax(int max);
+    // The value that means 100 percent; 64-bit, as a file's size may be.
+    void setMax(qint64 max);
     // Below max: value/max in percent, truncated; a result below 1 leaves the bar as it is.
     // At max: 100. Above max: 1. The bar repaints at once, even inside a busy copy loop.
-    void setValue(int value);
+    void setValue(qint64 value);
     void setLabelText(QString text);
 
     // The open progress dialog, or null.
@@ -30,5 +30,5 @@ private slots:
 
 private:
     std::unique_ptr<Ui_ProgressDialog> ui;
-    int max = 1;
+    qint64 max = 1;
 };

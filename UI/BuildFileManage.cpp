@@ -42,7 +42,12 @@ QPixmap genericIcon(QSize size) {
 }  // namespace
 
 BuildFileManage::BuildFileManage(QString path, QWidget* parent)
-    : Page(parent), filePath(path), ui(new Ui::BuildFileManage) {
+    : Page(parent),
+      filePath(path),
+      ui(new Ui::BuildFileManage),
+      copyProgress(&copier, [](const FileCopy::Progress& p) {
+          return p.verifying ? tr("Verifying file...") : tr("Copying...");
+      }) {
     LOG_CRITICAL();
     ui->setupUi(this);
     instBuildFileManage = this;
@@ -58,14 +63,18 @@ BuildFileManage::BuildFileManage(QString path, QWidget* parent)
     if (ShowTFCard::instShowTFCard)
         connect(this, &BuildFileManage::sig_updateDisk, ShowTFCard::instShowTFCard,
                 &ShowTFCard::slot_showmemorylist);
+    connect(&copier, &CopyWorker::finished, this, &BuildFileManage::copyFinished);
 }
 
 BuildFileManage::~BuildFileManage() {
     LOG_CRITICAL() << "~BuildFileManage";
     instBuildFileManage = nullptr;
-    if (printCopyThread.joinable()) {
-        copy.cancel();
-        endPrintCopy();
+    // A copy under way stops after its block and takes its partial file with it (the worker's
+    // destructor waits for it).
+    copier.cancel();
+    if (NoButtonDialog::instNoButtonDialog && copyKind == CopyKind::ForPrint) {
+        NoButtonDialog::instNoButtonDialog->close();
+        NoButtonDialog::instNoButtonDialog = nullptr;
     }
     delete ui;
 }
@@ -149,7 +158,7 @@ void BuildFileManage::on_buildPrint_clicked() {
     LOG_CRITICAL();
     QPointer<BuildFileManage> alive(this);
     if (!passTapGuard() || !alive) return;
-    if (BuildPrint::instBuildPrint || printCopyThread.joinable()) return;
+    if (BuildPrint::instBuildPrint || copier.running()) return;
     if (!isOnUsb) {
         openPrintPage(filePath);
         return;
@@ -166,36 +175,75 @@ void BuildFileManage::openPrintPage(const QString& path) {
 
 // The copy runs on a worker, so the screen keeps painting; the busy notice takes the taps.
 void BuildFileManage::startPrintCopy() {
+    const QString folder = QString::fromStdString(paths::dataDir());
+    printCopyDst = folder + "/" + filePath.section('/', -1);
+    const std::vector<FileCopy::Item> items{{filePath.toStdString(), printCopyDst.toStdString()}};
+    if (!CopyWorker::roomFor(items, folder)) {
+        printCopyDst.clear();
+        oneButtonDialogShow(tr("Storage space is not enough"));
+        return;
+    }
     NoButtonDialog::instNoButtonDialog = new NoButtonDialog(tr("Copy File"), tr("Waiting..."));
     NoButtonDialog::instNoButtonDialog->show();
-    printCopyDst = QString::fromStdString(paths::dataDir()) + "/" + filePath.section('/', -1);
-    copy.reset();
-    const std::string src = filePath.toStdString(), dst = printCopyDst.toStdString();
-    printCopyThread = std::thread([this, src, dst] {
-        const int result = copy.copyAndVerify(src, dst, kCopyAttempts);
-        QMetaObject::invokeMethod(
-            this, [this, result] { printCopyFinished(result); }, Qt::QueuedConnection);
-    });
+    copyKind = CopyKind::ForPrint;
+    if (!copier.start(items, kCopyAttempts)) printCopyFinished(FileCopy::CannotOpen);
 }
 
-void BuildFileManage::endPrintCopy() {
-    printCopyThread.join();
+void BuildFileManage::on_copyFile_clicked() {
+    LOG_CRITICAL();
+    QPointer<BuildFileManage> alive(this);
+    if (!passTapGuard() || !alive || copier.running()) return;
+    if (!MainWindow::instMainWindow || !MainWindow::instMainWindow->usbMounted) {
+        oneButtonDialogShow(tr("Please insert USB Disk !"));
+        return;
+    }
+    const QString folder = QString::fromStdString(isOnUsb ? paths::dataDir() : paths::mediaDir());
+    copyDst = folder + "/" + filePath.section('/', -1);
+    const std::vector<FileCopy::Item> items{{filePath.toStdString(), copyDst.toStdString()}};
+    if (!CopyWorker::roomFor(items, folder)) {
+        copyDst.clear();
+        oneButtonDialogShow(tr("Storage space is not enough"));
+        return;
+    }
+    copyProgress.open(tr("Copying..."));
+    copyKind = CopyKind::ToOtherStorage;
+    // A copy into internal storage lists as its newest file.
+    if (!copier.start(items, 1, isOnUsb ? FileCopy::Stamp(CopyWorker::stampInternalCopy) : FileCopy::Stamp()))
+        otherStorageCopyFinished(FileCopy::CannotOpen);
+}
+
+void BuildFileManage::copyFinished(int result) {
+    const CopyKind kind = copyKind;
+    copyKind = CopyKind::None;
+    if (kind == CopyKind::ForPrint) printCopyFinished(result);
+    if (kind == CopyKind::ToOtherStorage) otherStorageCopyFinished(result);
+}
+
+void BuildFileManage::printCopyFinished(int result) {
+    const QString copied = printCopyDst;
     printCopyDst.clear();
     if (NoButtonDialog::instNoButtonDialog) {
         NoButtonDialog::instNoButtonDialog->close();
         NoButtonDialog::instNoButtonDialog = nullptr;
     }
-}
-
-void BuildFileManage::printCopyFinished(int result) {
-    const QString copied = printCopyDst;
-    endPrintCopy();
     if (result != FileCopy::Copied) {
         LOG_CRITICAL() << "the copy for printing failed:" << result;
         oneButtonDialogShow(tr("Please retry"));
         return;
     }
     if (!BuildPrint::instBuildPrint) openPrintPage(copied);
+}
+
+// The copy removed its target itself unless it was copied and checked.
+void BuildFileManage::otherStorageCopyFinished(int result) {
+    LOG_CRITICAL() << "copy end" << result << '"' + copyDst + '"';
+    copyDst.clear();
+    copyProgress.close();
+    if (result == FileCopy::Copied) {
+        oneButtonDialogShow(tr("Copy completed"));
+    } else if (result != FileCopy::Cancelled && result != FileCopy::DiskGone) {
+        oneButtonDialogShow(tr("Please retry"));
+    }
 }
 
 void BuildFileManage::on_back_clicked() {
@@ -216,9 +264,9 @@ void BuildFileManage::on_back_released() {
 
 void BuildFileManage::slot_usbRemove() {
     LOG_CRITICAL();
-    // The copy for printing stops and takes its partial file with it; a finished copy is no
-    // longer named here and stays.
-    if (printCopyThread.joinable()) copy.cancel();
+    // A copy under way stops and takes its partial file with it, without a word; a finished copy
+    // stays.
+    copier.diskGone();
     if (!isOnUsb) return;
     if (TwoButtonDialog::instTwoButtonDialog) {
         TwoButtonDialog::instTwoButtonDialog->close();

@@ -1,9 +1,9 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
-#include <thread>
 
-#include "UI/FileCopy.h"
+#include "UI/CopyProgress.h"
+#include "UI/CopyWorker.h"
 #include "UI/Page.h"
 
 namespace Ui {
@@ -11,8 +11,9 @@ class BuildFileManage;
 }
 
 // The page of one print file: its name, thumbnail and, for a ".gx" file, the header's estimates;
-// Print, Delete and Back. Printing a file on the USB disk first copies it into internal storage
-// and checks the copy; the page stays open beneath the printing page.
+// Print, Copy File, Delete and Back. Printing a file on the USB disk first copies it into internal
+// storage and checks the copy; the page stays open beneath the printing page. Copy File copies the
+// file to the other storage behind a progress dialog whose Cancel stops it.
 class BuildFileManage : public Page {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ protected:
 
 private slots:
     void on_buildPrint_clicked();
+    void on_copyFile_clicked();
     void on_deleteFile_clicked();
     void on_back_clicked();
     void on_back_pressed();
@@ -47,11 +49,16 @@ private:
     void totalPrintFileTimeShow();
     void thumbnailShow();
     void startPrintCopy();
+    void copyFinished(int result);
     void printCopyFinished(int result);
-    void endPrintCopy();
+    void otherStorageCopyFinished(int result);
     static void openPrintPage(const QString& path);
 
+    // The copy under way, if any.
+    enum class CopyKind { None, ForPrint, ToOtherStorage };
+
     QString filePath;
+    QString copyDst;  // the Copy File target while it is being made
     Ui::BuildFileManage* ui;
     QString printCopyDst;  // the copy in internal storage while it is being made
     bool isGx = false;
@@ -60,6 +67,7 @@ private:
     int materialUsed = 0;
     int layerHeight = 0;
     int speed = 0;
-    FileCopy copy;
-    std::thread printCopyThread;
+    CopyKind copyKind = CopyKind::None;
+    CopyWorker copier;
+    CopyProgress copyProgress;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QThread>
@@ -22,8 +23,11 @@
 #include "Files/printdetail_config.h"
 #include "Resource/Look.h"
 #include "UI/BuildFileManage.h"
+#include "UI/ChangFilament.h"
 #include "UI/MainWindow.h"
 #include "UI/MaintenanceForPrint.h"
+#include "UI/PrintCtl.h"
+#include "UI/PrintDetail.h"
 #include "UI/PrintFileCheck.h"
 #include "UI/UnloadFilament.h"
 #include "buzzer/BuzzerPlay.h"
@@ -74,6 +78,14 @@ const char* playLookStyle(bool pause) {
                    "QToolButton:pressed{background-image:url(:/Resource/icon/Pause_c.png);}"
                  : "QToolButton{border:0px;background-image:url(:/Resource/icon/Resume.png);}"
                    "QToolButton:pressed{background-image:url(:/Resource/icon/Resume_c.png);}";
+}
+
+// Closes the open dialog or pop-up and forgets it; it deletes itself when the event loop next runs.
+template <typename T>
+void closeAndForget(T*& instance) {
+    if (!instance) return;
+    instance->close();
+    instance = nullptr;
 }
 
 }  // namespace
@@ -129,14 +141,10 @@ BuildPrint::~BuildPrint() {
         hub()->machineStatus = 0;
         hub()->moveMode = 0;
     }
-    if (TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog->close();
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-    }
-    if (OneLableDialog::instOneLableDialog) {
-        OneLableDialog::instOneLableDialog->close();
-        OneLableDialog::instOneLableDialog = nullptr;
-    }
+    closeAndForget(TwoButtonDialog::instTwoButtonDialog);
+    closeAndForget(OneLableDialog::instOneLableDialog);
+    closeAndForget(PrintDetail::instPrintDetail);
+    closeAndForget(PrintCtl::instHandle);
     instBuildPrint = nullptr;
     delete ui;
 }
@@ -349,8 +357,9 @@ void BuildPrint::adoptTargetsSetElsewhere() {
     if (hub()->temperatureRefreshCount() <= heatersSetAtRefresh) return;
     const int nozzleTarget = hub()->getTargetExtruderTemp();
     const int platformTarget = hub()->getTargetPlatformTemp();
+    // Neither the unload page's nor the filament change's 230 degrees is ever the job's.
     if (nozzleTarget != m_buildFileNozzleTemp && nozzleTarget > kIgnoredTarget &&
-        nozzleTarget != kUnloadTarget && !UnloadFilament::instUnloadFilament) {
+        nozzleTarget != kUnloadTarget && !UnloadFilament::instUnloadFilament && !ChangFilament::instHandle) {
         LOG_CRITICAL() << "m_buildFileNozzleTemp" << m_buildFileNozzleTemp << "tmpExtruderTargetTemp"
                        << nozzleTarget;
         m_buildFileNozzleTemp = nozzleTarget;
@@ -489,6 +498,11 @@ void BuildPrint::overTemperatureStop(int nozzle) {
 
 void BuildPrint::on_play_pause_pressed() {
     LOG_CRITICAL();
+    // With the pop-up open, the first tap (or the file's "M25", or a run-out) only closes it.
+    if (PrintCtl::instHandle) {
+        closeAndForget(PrintCtl::instHandle);
+        return;
+    }
     if (printState == 3) return;
     QPointer<BuildPrint> alive(this);
     if (!passTapGuard() || !alive) return;
@@ -528,6 +542,7 @@ void BuildPrint::printPlayPauseDo() {
         pausePlatformTemp = hub()->getTargetPlatformTemp();
         LOG_CRITICAL() << "pause temp:" << pauseNozzleTemp << pausePlatformTemp;
         setMachineState(1);
+        pauseParked = false;
         ui->buildSetting->setEnabled(false);
         showOverlay(tr("Pausing...\nplease wait..."));
         ui->play_pause->setEnabled(false);
@@ -545,6 +560,7 @@ void BuildPrint::printPlayPauseDo() {
     }
     if (printState != 1) return;
     setMachineState(2);
+    pauseParked = false;
     setPlayLook(PauseLook);
     if (!fileSendingNow()) {
         heatForJob();
@@ -576,14 +592,21 @@ void BuildPrint::printContinue() {
 
 void BuildPrint::PausePrint() {
     filamentChangePause = true;
-    pauseNozzleTemp = hub()->getTargetExtruderTemp();
-    pausePlatformTemp = hub()->getTargetPlatformTemp();
-    LOG_CRITICAL() << "pause temp:" << pauseNozzleTemp << pausePlatformTemp;
-    setMachineState(1);
     ui->buildSetting->setEnabled(false);
     ui->play_pause->setEnabled(false);
     setPlayLook(ResumeLook);
     ui->stop->setEnabled(false);
+    // A job paused already (or pausing) stays paused as it is: the targets its pause saved, its
+    // park, its engine. Asked again, the engine would report no second pause.
+    if (printState == 2) {
+        LOG_CRITICAL() << "paused already";
+        return;
+    }
+    pauseNozzleTemp = hub()->getTargetExtruderTemp();
+    pausePlatformTemp = hub()->getTargetPlatformTemp();
+    LOG_CRITICAL() << "pause temp:" << pauseNozzleTemp << pausePlatformTemp;
+    setMachineState(1);
+    pauseParked = false;
     if (fileSendingNow()) {
         LOG_CRITICAL() << "slo_printingPause";
         serial->slo_printingPause();
@@ -594,13 +617,22 @@ void BuildPrint::PausePrint() {
     heatersOff();
     serial->serialSendCode("M112");
     ExecuteReturnHome()->setObject(nullptr);
+    startInterrupted = true;
     printState = 2;
 }
 
 void BuildPrint::EnablePrint() {
     setButtons(true);
     filamentChangePause = false;
-    if (!fileSendingNow()) restartPending = true;
+    // The start that the filament change stopped is made again at the resume.
+    if (!fileSendingNow() && startInterrupted) restartPending = true;
+    startInterrupted = false;
+    // Targets read while the change heated are not the job's.
+    if (hub()) heatersSetAtRefresh = hub()->temperatureRefreshCount();
+}
+
+bool BuildPrint::pausedAndParked() const {
+    return printState == 2 && pauseParked;
 }
 
 void BuildPrint::slot_printPause() {
@@ -618,6 +650,13 @@ void BuildPrint::checkMove() {
         return;
     }
     playTune(buzzerPlay::TunePause);
+    if (printState == 2) pauseParked = true;
+    if (filamentChangePause && ChangFilament::instHandle) {
+        // The change page has the screen; the print page's buttons wait for its Back.
+        ChangFilament::instHandle->pause_success();
+        hideOverlay();
+        return;
+    }
     if (printState == 2) {
         ui->buildSetting->setEnabled(true);
         hideOverlay();
@@ -646,6 +685,10 @@ void BuildPrint::slot_printResume() {
 
 void BuildPrint::on_stop_clicked() {
     LOG_CRITICAL();
+    if (PrintCtl::instHandle) {
+        closeAndForget(PrintCtl::instHandle);
+        return;
+    }
     QPointer<BuildPrint> alive(this);
     if (!passTapGuard() || !alive || printState == 3) return;
     QCoreApplication::processEvents();
@@ -655,6 +698,7 @@ void BuildPrint::on_stop_clicked() {
     TwoButtonDialog::instTwoButtonDialog = question;
     const int answer = question->exec();
     if (!alive || answer != 1) return;
+    closeAndForget(PrintCtl::instHandle);
     serial->resetPrintingAdjust();
     printStop();
 }
@@ -778,4 +822,27 @@ void BuildPrint::setMachineState(int moveMode) {
 
 void BuildPrint::retranslate() {
     ui->retranslateUi(this);
+}
+
+// --- The in-print pop-up ----------------------------------------------------------------------
+
+void BuildPrint::on_buildSetting_pressed() {
+    LOG_CRITICAL();
+    QPointer<BuildPrint> alive(this);
+    if (!passTapGuard() || !alive) return;
+    QCoreApplication::processEvents();
+    if (!alive) return;
+    if (PrintCtl::instHandle) {
+        closeAndForget(PrintCtl::instHandle);
+        return;
+    }
+    PrintCtl::instHandle = new PrintCtl(isGx, materialUsed, m_buildFileNozzleTemp, m_buildFilePlatformTemp);
+    PrintCtl::instHandle->show();
+}
+
+// A press on the page outside the pop-up's neighbourhood closes the pop-up.
+void BuildPrint::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->pos();
+    if (at.x() >= 225 && at.x() <= 455 && at.y() >= 113 && at.y() <= 179) return;
+    closeAndForget(PrintCtl::instHandle);
 }

@@ -34,6 +34,8 @@ public:
     // The filament change: pauses (and parks) the job; EnablePrint when its page closes.
     void PausePrint();
     void EnablePrint();
+    // The job is paused and its head parked out of the way.
+    bool pausedAndParked() const;
 
     void checkReturnHomeDone() override;
     void checkReturnHomeFailed() override;
@@ -62,6 +64,7 @@ public slots:
 
 protected:
     void retranslate() override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private slots:
     void doorOpenProcess();
@@ -79,6 +82,7 @@ private slots:
     void slot_printFailed();
     void checkMove();
     void checkPrintOverMove();
+    void on_buildSetting_pressed();
 
 private:
     enum PlayLook { PauseLook, ResumeLook };
@@ -126,6 +130,10 @@ private:
     int buildTimeReset = 0;
     bool filamentChangePause = false;
     bool restartPending = false;
+    // A filament change stopped the start (homing, heating): the resume makes it again.
+    bool startInterrupted = false;
+    // The pause's park has been reached.
+    bool pauseParked = false;
 
     // Targets read from the status refresh count only when published after this page last set
     // its heaters.

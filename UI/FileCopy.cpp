@@ -7,9 +7,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtDebug>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <future>
+#include <map>
+#include <system_error>
 #include <thread>
 
 #include "tools/LogSite.h"
@@ -18,6 +22,8 @@ namespace {
 
 constexpr std::size_t kBlockSize = 4096;
 constexpr qint64 kHashChunk = 1 << 20;
+// The hashing thread is woken once this much more has been copied, not at every block.
+constexpr qint64 kFollowStep = 256 << 10;
 // Written data starts on its way to storage every few megabytes, so the final flush is short.
 constexpr off_t kWritebackStep = 8 << 20;
 
@@ -75,6 +81,8 @@ public:
     void reached(qint64 bytes) {
         std::lock_guard<std::mutex> lock(mutex);
         available = bytes;
+        if (available - woken < kFollowStep) return;
+        woken = available;
         changed.notify_one();
     }
     // The file's digest up to where the copy came; empty when it could not be read or the copy
@@ -100,7 +108,7 @@ private:
             qint64 until;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return available > hashed || done; });
+                changed.wait(lock, [&] { return available - hashed >= kFollowStep || done; });
                 if (abandoned) return;
                 if (available <= hashed && done) break;
                 until = available;
@@ -128,6 +136,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     qint64 available = 0;
+    qint64 woken = 0;
     bool done = false;
     bool abandoned = false;
     bool ok = false;
@@ -136,37 +145,73 @@ private:
 
 void FileCopy::cancel() {
     std::lock_guard<std::mutex> lock(copyMutex);
-    cancelCopyFile = true;
+    if (!stopReason) stopReason = Cancelled;
+}
+
+void FileCopy::diskGone() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    if (!stopReason) stopReason = DiskGone;
 }
 
 void FileCopy::reset() {
     std::lock_guard<std::mutex> lock(copyMutex);
-    cancelCopyFile = false;
+    stopReason = 0;
 }
 
 bool FileCopy::cancelled() const {
+    return stopRequested() != 0;
+}
+
+int FileCopy::stopRequested() const {
     std::lock_guard<std::mutex> lock(copyMutex);
-    return cancelCopyFile;
+    return stopReason;
 }
 
-int FileCopy::copy(const std::string& src, const std::string& dst) {
-    return copyBlocks(src, dst, nullptr, nullptr);
+FileCopy::Progress FileCopy::progress() const {
+    Progress p;
+    p.file = file.load();
+    p.files = files.load();
+    p.done = done.load();
+    p.size = size.load();
+    p.verifying = verifying.load();
+    return p;
 }
 
-int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower* source, Follower* copy) {
+std::int64_t FileCopy::spaceNeeded(const std::vector<Item>& items) {
+    const auto sizeOf = [](const std::string& path) -> std::int64_t {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    };
+    std::map<std::string, std::int64_t> held;
+    std::int64_t grown = 0, most = 0;
+    for (const Item& item : items) {
+        auto at = held.find(item.dst);
+        if (at == held.end()) at = held.emplace(item.dst, sizeOf(item.dst)).first;
+        const std::int64_t copy = sizeOf(item.src);
+        grown += copy - at->second;
+        at->second = copy;
+        most = std::max(most, grown);
+    }
+    return most;
+}
+
+int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy,
+                         int& kept) {
     const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         LOG_CRITICAL() << "open sourse file error.";
         return CannotOpen;
     }
-    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
+    struct stat st {};
+    size = ::fstat(in, &st) == 0 ? st.st_size : 0;
+    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
     if (out < 0) {
         LOG_CRITICAL() << "open destination file error.";
         ::close(in);
         return CannotOpen;
     }
-    if (source) source->start();
-    if (copy) copy->start();
+    source.start();
+    copy.start();
     int result = Copied;
     off_t written = 0, flushedUpTo = 0;
     char buffer[kBlockSize];
@@ -174,55 +219,117 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Followe
         std::memset(buffer, 0, sizeof buffer);
         const ssize_t n = readFile(in, buffer, sizeof buffer);
         if (n < 0) {
-            LOG_CRITICAL() << "read sourse file error: " << QString::fromStdString(src);
+            LOG_CRITICAL() << "read sourse file error: " << '"' + QString::fromStdString(src) + '"';
             result = SourceUnreadable;
             break;
         }
-        if (cancelled()) {
+        if (const int stop = stopRequested()) {
             LOG_CRITICAL() << "cancel copy " << QString::fromStdString(dst);
-            result = Cancelled;
+            result = stop;
             break;
         }
         if (writeFile(out, buffer, static_cast<std::size_t>(n)) < 0) {
+            LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
             result = WriteFailed;
             break;
         }
         written += n;
-        if (source) source->reached(written);
-        if (copy) copy->reached(written);
+        done = written;
+        source.reached(written);
+        copy.reached(written);
         if (written - flushedUpTo >= kWritebackStep) {
             ::sync_file_range(out, flushedUpTo, written - flushedUpTo, SYNC_FILE_RANGE_WRITE);
             flushedUpTo = written;
         }
         if (static_cast<std::size_t>(n) < sizeof buffer) {
-            LOG_DEBUG() << "copy " << QString::fromStdString(dst) << " complete";
+            LOG_DEBUG() << "copy " << '"' + QString::fromStdString(dst) + '"' << " complete";
             break;
         }
     }
-    // Only this copy has to reach storage, not what everybody else has written.
-    if (::fdatasync(out) != 0 && result == Copied) result = WriteFailed;
     ::close(in);
-    if (::close(out) != 0 && result == Copied) result = WriteFailed;
-    if (result == Copied) syncFolderOf(dst);
-    return result;
+    if (result != Copied) {
+        ::close(out);
+        return result;
+    }
+    verifying = true;
+    kept = out;
+    return Copied;
+}
+
+// Only this copy has to reach storage, not what everybody else has written.
+int FileCopy::keep(int fd, const std::string& dst, const Stamp& stamp) {
+    const bool flushed = ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !flushed) {
+        LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
+        ::unlink(dst.c_str());
+        return WriteFailed;
+    }
+    syncFolderOf(dst);
+    if (stamp) stamp(dst);
+    ++copied;
+    return Copied;
 }
 
 int FileCopy::copyAndVerify(const std::string& src, const std::string& dst, int attempts) {
-    int result = Mismatch;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(dst) + '"';
-        ::unlink(dst.c_str());
-        Follower source(src), copy(dst);
-        result = copyBlocks(src, dst, &source, &copy);
-        const QString sourceDigest = source.finish(result == Copied);
-        const QString copyDigest = copy.finish(result == Copied);
-        if (result != Copied) break;
-        LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
-        LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
-        // A file that could not be read has no digest and matches nothing.
-        if (!copyDigest.isEmpty() && copyDigest == sourceDigest) return Copied;
+    return copyAll({{src, dst}}, attempts);
+}
+
+// A checked copy is flushed and stamped on a thread of its own while the next file is copied; the
+// flushes are in order, and the first that fails ends the run as the copy under way would.
+int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp& stamp) {
+    copied = 0;
+    files = static_cast<int>(items.size());
+    std::future<int> keeping;
+    const auto waitForKept = [&] { return keeping.valid() ? keeping.get() : int(Copied); };
+    int result = Copied;
+    for (size_t i = 0; i < items.size() && result == Copied; ++i) {
+        const Item& item = items[i];
+        LOG_DEBUG() << "copy start targetPath:" << '"' + QString::fromStdString(item.dst) + '"';
+        file = static_cast<int>(i) + 1;
+        int fd = -1;
         result = Mismatch;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            done = 0;
+            size = 0;
+            verifying = false;
+            if (const int stop = stopRequested()) {
+                result = stop;
+                break;
+            }
+            LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(item.dst) + '"';
+            ::unlink(item.dst.c_str());
+            Follower source(item.src), copy(item.dst);
+            result = copyBlocks(item.src, item.dst, source, copy, fd);
+            const QString sourceDigest = source.finish(result == Copied);
+            const QString copyDigest = copy.finish(result == Copied);
+            if (result != Copied) break;
+            LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
+            LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
+            // A file that could not be read has no digest and matches nothing.
+            if (!copyDigest.isEmpty() && copyDigest == sourceDigest) break;
+            ::close(fd);
+            fd = -1;
+            result = Mismatch;
+        }
+        // The earlier file's failure is the run's, whatever became of this one.
+        if (const int before = waitForKept(); before != Copied) {
+            if (result == Copied) ::close(fd);
+            result = before;
+        }
+        if (result != Copied) {
+            ::unlink(item.dst.c_str());
+            break;
+        }
+        const std::string dst = item.dst;
+        try {
+            keeping =
+                std::async(std::launch::async, [this, fd, dst, &stamp] { return keep(fd, dst, stamp); });
+        } catch (const std::system_error&) {
+            result = keep(fd, dst, stamp);
+        }
     }
-    ::unlink(dst.c_str());
+    if (const int last = waitForKept(); result == Copied) result = last;
+    verifying = false;
+    LOG_CRITICAL() << "g_isFail : " << (result == Copied ? "false" : "true") << result;
     return result;
 }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtDebug>
 
+#include "Dialog/Notice.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Resource/Look.h"
@@ -61,7 +62,13 @@ bool hiddenEntry(const rvsdk::FileInfo& entry) {
 }  // namespace
 
 ShowTFCard::ShowTFCard(ShowFilesFromWhere where, QWidget* parent)
-    : Page(parent), fromWhere(where), ui(new Ui::ShowList) {
+    : Page(parent),
+      fromWhere(where),
+      ui(new Ui::ShowList),
+      copyProgress(&copier, [](const FileCopy::Progress& p) {
+          return (p.verifying ? tr("Verifying file...") : tr("Copy File...")) +
+                 QString("(%1/%2)").arg(p.file).arg(p.files);
+      }) {
     LOG_CRITICAL();
     ui->setupUi(this);
     QToolButton* const tiles[kTiles] = {ui->toolButton_2, ui->toolButton_3, ui->toolButton_4,
@@ -92,6 +99,7 @@ ShowTFCard::ShowTFCard(ShowFilesFromWhere where, QWidget* parent)
         connect(window, &MainWindow::sig_usbUnmount, this, &ShowTFCard::slot_usbRemove);
         connect(window, &MainWindow::sig_usbMount, this, &ShowTFCard::slot_usbInsert);
     }
+    connect(&copier, &CopyWorker::finished, this, &ShowTFCard::copyFinished);
 }
 
 ShowTFCard::~ShowTFCard() {
@@ -351,15 +359,104 @@ void ShowTFCard::on_delectBtn_clicked() {
 
 void ShowTFCard::slot_usbRemove() {
     LOG_CRITICAL();
+    // Either way the disk was one end of a copy under way: it ends as Copy Failed(0), and the page
+    // stays for its notice.
+    copier.diskGone();
     if (fromWhere == FromMemory) {
         ui->copyBtn->hide();
         return;
     }
-    if (isCopying) {
-        isCopying = false;
+    if (isCopying) return;
+    QTimer::singleShot(kRemovalCloseMs, this, &ShowTFCard::delayClose);
+}
+
+// --- Copying the selection to the other storage ----------------------------------------------
+
+void ShowTFCard::on_copyBtn_clicked() {
+    if (selectFileList.isEmpty() || isCopying) return;
+    const bool diskMounted = MainWindow::instMainWindow && MainWindow::instMainWindow->usbMounted;
+    if (fromWhere == FromMemory && !diskMounted) {
+        showNotice("", tr("Please insert USB Disk !"));
         return;
     }
-    QTimer::singleShot(kRemovalCloseMs, this, &ShowTFCard::delayClose);
+    // Folders are not reproduced: every file lands in the other storage's root.
+    const QString targetRoot = rootOf(fromWhere == FromUpan ? FromMemory : FromUpan);
+    std::vector<FileCopy::Item> items;
+    for (const QString& path : selectFileList)
+        items.push_back({path.toStdString(), (targetRoot + "/" + path.section('/', -1)).toStdString()});
+    if (!CopyWorker::roomFor(items, targetRoot)) {
+        showNotice("", tr("Storage space is not enough"));
+        return;
+    }
+    copyProgress.open(tr("Copy File..."));
+    TFDiskCopyAllFile(std::move(items));
+}
+
+void ShowTFCard::TFDiskCopyAllFile(std::vector<FileCopy::Item> items) {
+    LOG_CRITICAL();
+    if (!MainWindow::instMainWindow || !MainWindow::instMainWindow->usbMounted) {
+        LOG_CRITICAL() << "copy fail , usb remove";
+        copyFail(0);
+        return;
+    }
+    // Copies into internal storage list as its newest files.
+    const FileCopy::Stamp stamp =
+        fromWhere == FromUpan ? FileCopy::Stamp(CopyWorker::stampInternalCopy) : nullptr;
+    if (!copier.start(std::move(items), 1, stamp)) {
+        copyFail(3);
+        return;
+    }
+    isCopying = true;
+}
+
+// The copy removed the file it stopped at; the files copied before it stay.
+void ShowTFCard::copyFinished(int result) {
+    isCopying = false;
+    switch (result) {
+        case FileCopy::Copied:
+            copySuccessful();
+            break;
+        case FileCopy::Cancelled:
+            LOG_DEBUG() << "copy file click cancel";
+            endCopy(QString());
+            break;
+        case FileCopy::DiskGone:
+            LOG_CRITICAL() << "copy fail , usb remove";
+            copyFail(0);
+            break;
+        case FileCopy::WriteFailed:
+            LOG_DEBUG() << "copy file write fail, copy error";
+            copyFail(1);
+            break;
+        case FileCopy::Mismatch:
+            LOG_DEBUG() << "copy file fail, md5 not same";
+            copyFail(2);
+            break;
+        default:
+            LOG_DEBUG() << "copy file fail, copy error";
+            copyFail(3);
+            break;
+    }
+    LOG_CRITICAL() << "..................copy progress finished...............";
+}
+
+void ShowTFCard::copySuccessful() {
+    LOG_CRITICAL();
+    endCopy(tr("Copy Complete"));
+}
+
+void ShowTFCard::copyFail(int code) {
+    LOG_CRITICAL() << code;
+    endCopy(tr("Copy Failed") + "(" + QString::number(code) + ")");
+}
+
+// Every end of a copy leaves select mode; a cancel shows no notice.
+void ShowTFCard::endCopy(const QString& notice) {
+    leaveSelectMode();
+    copyProgress.close();
+    if (notice.isEmpty()) return;
+    showNotice("", notice, tr("Ok"))->setBtnText(tr("Ok"));
+    update();
 }
 
 void ShowTFCard::slot_usbInsert() {

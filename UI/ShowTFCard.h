@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "UI/CopyProgress.h"
+#include "UI/CopyWorker.h"
 #include "UI/Page.h"
 #include "rvsdk/src/FileInfo.h"
 
@@ -22,7 +24,8 @@ enum ShowFilesFromWhere {
 
 // The file browser: the folders and print files of one storage as four tiles a page, folders
 // first, newest first. A tap opens a folder or a file's page; a long press switches to select
-// mode, in which taps tick files (across folders and pages) for delete or copy.
+// mode, in which taps tick files (across folders and pages) for delete, or for a copy to the other
+// storage that runs behind a progress dialog and ends with a notice.
 class ShowTFCard : public Page {
     Q_OBJECT
 public:
@@ -60,6 +63,7 @@ private slots:
     void on_down_pressed();
     void on_back_clicked();
     void on_delectBtn_clicked();
+    void on_copyBtn_clicked();
     void slot_usbRemove();
     void slot_usbInsert();
     void delayClose();
@@ -73,6 +77,11 @@ private:
     void leaveSelectMode();
     void tapEntry(int entry);
     void setTileStyle(const char* style);
+    void TFDiskCopyAllFile(std::vector<FileCopy::Item> items);
+    void copyFinished(int result);
+    void copySuccessful();
+    void copyFail(int code);
+    void endCopy(const QString& notice);
 
     Ui::ShowList* ui;
     QTimer* clickTimer;
@@ -84,4 +93,6 @@ private:
     int pageIndex = 0;
     int pageCount = 0;
     bool isSelectMode = false;
+    CopyWorker copier;
+    CopyProgress copyProgress;
 };

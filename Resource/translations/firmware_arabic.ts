@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>يرجى إعادة المحاولة</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>جارٍ التحقق من الملف...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>جارٍ النسخ...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>مساحة التخزين غير كافية</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>يرجى إدخال قرص USB!</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>اكتمل النسخ</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ please wait...</source>
         <message>
             <source>Build completed!</source>
             <translation>اكتملت الطباعة!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>جارٍ التسخين...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>جارٍ إيقاف الطباعة مؤقتًا...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>جارٍ تفريغ الخيط
+حوالي دقيقة واحدة...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>أدخل الخيط الجديد</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>اكتمل التسخين المسبق.
+بدء التحميل...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>جارٍ التحميل، حوالي 1-2 دقيقة
+اضغط رجوع عند ظهور اللون الجديد</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>جارٍ التسخين...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>إلغاء الطباعة</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>هل تريد
+ إيقاف الطباعة مؤقتًا؟</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>نعم</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>لا</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>سرعة الطباعة</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>حرارة الفوهة</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>حرارة المنصة</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>إزاحة Z</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>الخيط</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>تم ضبط المعلمات بنجاح.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>تم ضبط المعلمات بنجاح</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ Tap Skip to go on.</source>
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>جارٍ التحقق من الملف...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>جارٍ نسخ الملف...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>يرجى إدخال قرص USB!</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>مساحة التخزين غير كافية</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>اكتمل النسخ</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>فشل النسخ</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>موافق</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>请重试</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>正在校验文件...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>正在复制...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>请插入U盘！</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>复制完成</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ please wait...</source>
         <message>
             <source>Build completed!</source>
             <translation>打印完成！</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>加热中...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>正在暂停打印...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>正在退丝
+约1分钟...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>请装入新耗材后按确定</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>预热完成。
+开始进丝...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>进丝中，约1-2分钟
+出现新颜色时请按返回</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>加热中...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>取消打印</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>确定要
+暂停打印吗？</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>否</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>打印速度</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>喷头温度</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>平台温度</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Z轴偏移</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>耗材</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>参数设置成功。</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>参数设置成功</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ Tap Skip to go on.</source>
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>正在校验文件...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>正在复制文件...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>请插入U盘！</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>复制完成</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>复制失败</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>Veuillez réessayer</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Vérification du fichier...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>Copie en cours...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Espace de stockage insuffisant</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Veuillez insérer une clé USB !</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>Copie terminée</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ patientez...</translation>
         <message>
             <source>Build completed!</source>
             <translation>Impression terminée !</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Chauffe...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>Mise en pause...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Déchargement du filament
+environ 1 minute...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>Insérez le nouveau filament</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Préchauffage terminé.
+Début du chargement...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>Chargement, environ 1-2 minutes
+Appuyez sur Retour quand la couleur apparaît</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>Chauffe...</translation>
         </message>
     </context>
     <context>
@@ -758,6 +823,66 @@ veuillez patienter...</translation>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Annuler l'impression</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>Mettre l'impression
+ en pause ?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>OUI</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NON</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>Temp. buse</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>Temp. plateau</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Décalage Z</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>Filament</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>Paramètres enregistrés.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>Paramètres enregistrés</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -862,6 +987,34 @@ Touchez Passer pour continuer.</translation>
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Vérification du fichier...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>Copie du fichier...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Veuillez insérer une clé USB !</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Espace de stockage insuffisant</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>Copie terminée</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>Échec de la copie</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>Bitte erneut versuchen</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Datei wird geprüft...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>Wird kopiert...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Nicht genug Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Bitte USB-Stick einstecken!</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>Kopieren abgeschlossen</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ bitte warten...</translation>
         <message>
             <source>Build completed!</source>
             <translation>Druck abgeschlossen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Heizt...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>Druck wird pausiert...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Filament wird entladen
+etwa 1 Minute...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>Neues Filament einlegen</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Vorheizen abgeschlossen.
+Laden beginnt...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>Laden, etwa 1-2 Minuten
+Zurück drücken, wenn die neue Farbe kommt</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>Heizt...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ bitte warten...</translation>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Druck abbrechen</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>Soll der Druck
+ pausiert werden?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>JA</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEIN</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>Druckgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>Düsentemperatur</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>Plattformtemperatur</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Z-Versatz</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>Filament</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>Parameter gespeichert.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>Parameter gespeichert</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ Tap Skip to go on.</source>
         <message>
             <source>Cancel</source>
             <translation>Abbruch</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Datei wird geprüft...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>Datei wird kopiert...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Bitte USB-Stick einstecken!</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Nicht genug Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>Kopieren abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>Kopieren fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>Próbálja újra</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Fájl ellenőrzése...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>Másolás...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Nincs elég tárhely</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Helyezzen be USB-lemezt!</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>Másolás kész</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ várjon...</translation>
         <message>
             <source>Build completed!</source>
             <translation>A nyomtatás elkészült!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Melegítés...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>Nyomtatás szüneteltetése...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>A filament kivétele
+kb. 1 perc...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>Helyezze be az új filamentet</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Előmelegítés kész.
+Betöltés indul...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>Betöltés, kb. 1-2 perc
+Az új színnél nyomja meg: Vissza</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>Melegítés...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ kérem várjon...</translation>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Nyomtatás megszakítása</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>Biztosan szünetelteti
+ a nyomtatást?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>IGEN</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NEM</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>Sebesség</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>Fúvóka hőfok</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>Tálca hőfok</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Z-eltolás</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>Filament</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Vissza</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>Paraméterek beállítva.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>Paraméterek beállítva</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ A folytatáshoz: Kihagyás.</translation>
         <message>
             <source>Cancel</source>
             <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Fájl ellenőrzése...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>Fájl másolása...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>Helyezzen be USB-lemezt!</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Nincs elég tárhely</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>Másolás kész</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>Sikertelen másolás</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

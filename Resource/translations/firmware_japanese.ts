@@ -129,6 +129,27 @@
             <source>Please retry</source>
             <translation>もう一度お試しください</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>ファイルを検証中...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>コピー中...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>空き容量が足りません</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USBメモリを
+挿入してください！</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>コピー完了</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -230,6 +251,51 @@ please wait...</source>
         <message>
             <source>Build completed!</source>
             <translation>印刷が完了しました！</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>加熱中...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>印刷を一時停止中...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>フィラメント取出中
+約1分...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>新しいフィラメントを入れてOK</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>予熱完了。
+押出を開始します...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>押出中、約1〜2分
+新しい色が出たら戻るを押してください</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>加熱中...</translation>
         </message>
     </context>
     <context>
@@ -760,6 +826,66 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>印刷の中止</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>印刷を
+一時停止しますか？</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>いいえ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>印刷速度</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>ノズル温度</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>プラットフォーム温度</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Zオフセット</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>フィラメント</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>パラメーターを設定しました。</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>パラメーターを設定しました</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -864,6 +990,35 @@ Tap Skip to go on.</source>
         <message>
             <source>Cancel</source>
             <translation>中止</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>ファイルを検証中...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>ファイルをコピー中...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USBメモリを
+挿入してください！</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>空き容量が足りません</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>コピー完了</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>コピー失敗</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>다시 시도하세요</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>파일 확인 중...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>복사 중...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>저장 공간이 부족합니다</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USB 디스크를 넣어 주세요!</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>복사 완료</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ please wait...</source>
         <message>
             <source>Build completed!</source>
             <translation>출력이 완료되었습니다!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>가열 중...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>출력 일시 정지 중...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>필라멘트 언로드 중
+약 1분...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>새 필라멘트를 넣으세요</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>예열 완료.
+로드를 시작합니다...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>로드 중, 약 1-2분
+새 색상이 나오면 뒤로를 누르세요</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>가열 중...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>출력 취소</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>출력을
+ 일시 정지하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>예</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>아니요</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>출력 속도</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>노즐 온도</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>플랫폼 온도</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Z 오프셋</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>필라멘트</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>매개변수가 설정되었습니다.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>매개변수가 설정되었습니다</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ Tap Skip to go on.</source>
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>파일 확인 중...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>파일 복사 중...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>USB 디스크를 넣어 주세요!</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>저장 공간이 부족합니다</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>복사 완료</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>복사 실패</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>Inténtelo de nuevo</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Verificando archivo...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>Copiando...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Espacio insuficiente</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>¡Inserte una memoria USB!</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>Copia completada</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ espere...</translation>
         <message>
             <source>Build completed!</source>
             <translation>¡Impresión terminada!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>Calentando...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>Pausando la impresión...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>Descargando el filamento
+aprox. 1 minuto...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>Inserte el nuevo filamento</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>Precalentamiento completado.
+Iniciando la carga...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>Cargando, 1-2 minutos aprox.
+Pulse Atrás cuando salga el nuevo color</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>Calentando...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ espere por favor...</translation>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>Cancelar impresión</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>¿Seguro que quiere
+ pausar la impresión?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>SÍ</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>Temp. boquilla</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>Temp. plataforma</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>Desfase Z</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>Filamento</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>Parámetros guardados.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>Parámetros guardados</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ Toque Omitir para seguir.</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>Verificando archivo...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>Copiando archivo...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>¡Inserte una memoria USB!</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>Espacio insuficiente</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>Copia completada</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>Error al copiar</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Aceptar</translation>
         </message>
     </context>
     <context>

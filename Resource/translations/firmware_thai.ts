@@ -129,6 +129,26 @@
             <source>Please retry</source>
             <translation>โปรดลองอีกครั้ง</translation>
         </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>กำลังตรวจสอบไฟล์...</translation>
+        </message>
+        <message>
+            <source>Copying...</source>
+            <translation>กำลังคัดลอก...</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>พื้นที่จัดเก็บไม่เพียงพอ</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>กรุณาเสียบ USB!</translation>
+        </message>
+        <message>
+            <source>Copy completed</source>
+            <translation>คัดลอกเสร็จแล้ว</translation>
+        </message>
     </context>
     <context>
         <name>BuildPrint</name>
@@ -229,6 +249,51 @@ please wait...</source>
         <message>
             <source>Build completed!</source>
             <translation>พิมพ์เสร็จแล้ว!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangFilament</name>
+        <message>
+            <source>Heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>pause print...</source>
+            <translation>กำลังหยุดพิมพ์ชั่วคราว...</translation>
+        </message>
+        <message>
+            <source>Unloading the filament
+ about 1 minute...</source>
+            <translation>กำลังถอนเส้นพลาสติก
+ประมาณ 1 นาที...</translation>
+        </message>
+        <message>
+            <source>Prepare load</source>
+            <translation>ใส่เส้นพลาสติกใหม่</translation>
+        </message>
+        <message>
+            <source>Preheat completed.
+ Begin loading...</source>
+            <translation>อุ่นเครื่องเสร็จแล้ว
+เริ่มป้อนเส้น...</translation>
+        </message>
+        <message>
+            <source>Loading,about 1-2 minute
+Press back when new color appears</source>
+            <translation>กำลังป้อนเส้น ประมาณ 1-2 นาที
+กดกลับเมื่อสีใหม่ออกมา</translation>
+        </message>
+        <message>
+            <source>heating...</source>
+            <translation>กำลังทำความร้อน...</translation>
         </message>
     </context>
     <context>
@@ -757,6 +822,66 @@ please wait...</source>
         </message>
     </context>
     <context>
+        <name>PrintCtl</name>
+        <message>
+            <source>Cancel print job</source>
+            <translation>ยกเลิกงานพิมพ์</translation>
+        </message>
+        <message>
+            <source>Are you sure to
+ pause print job?</source>
+            <translation>ต้องการ
+ หยุดงานพิมพ์ชั่วคราวหรือไม่?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>ใช่</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>ไม่</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintDetail</name>
+        <message>
+            <source>Print Speed</source>
+            <translation>ความเร็วพิมพ์</translation>
+        </message>
+        <message>
+            <source>Extruder temperature</source>
+            <translation>อุณหภูมิหัวฉีด</translation>
+        </message>
+        <message>
+            <source>Platform temperature</source>
+            <translation>อุณหภูมิแท่นพิมพ์</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Z -Offset</source>
+            <translation>ระยะชดเชย Z</translation>
+        </message>
+        <message>
+            <source>Filament</source>
+            <translation>เส้นพลาสติก</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>กลับ</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully.</source>
+            <translation>ตั้งค่าพารามิเตอร์สำเร็จ.</translation>
+        </message>
+        <message>
+            <source>Parameter set successfully</source>
+            <translation>ตั้งค่าพารามิเตอร์สำเร็จ</translation>
+        </message>
+    </context>
+    <context>
         <name>ProgressDialog</name>
         <message>
             <source>Cancel</source>
@@ -861,6 +986,34 @@ Tap Skip to go on.</source>
         <message>
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Verifying file...</source>
+            <translation>กำลังตรวจสอบไฟล์...</translation>
+        </message>
+        <message>
+            <source>Copy File...</source>
+            <translation>กำลังคัดลอกไฟล์...</translation>
+        </message>
+        <message>
+            <source>Please insert USB Disk !</source>
+            <translation>กรุณาเสียบ USB!</translation>
+        </message>
+        <message>
+            <source>Storage space is not enough</source>
+            <translation>พื้นที่จัดเก็บไม่เพียงพอ</translation>
+        </message>
+        <message>
+            <source>Copy Complete</source>
+            <translation>คัดลอกเสร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Copy Failed</source>
+            <translation>คัดลอกไม่สำเร็จ</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ตกลง</translation>
         </message>
     </context>
     <context>

@@ -33,8 +33,8 @@ TEST(ProgressDialogTest, FreshDialogShowsOnePercentWithoutText) {
 
 TEST(ProgressDialogTest, PercentRule) {
     struct Step {
-        int max;  // 0: keep the previous max
-        int value;
+        qint64 max;  // 0: keep the previous max
+        qint64 value;
         int expected;
     };
     // One dialog, in order: a value that rounds below 1 percent leaves the bar as it was.
@@ -48,8 +48,13 @@ TEST(ProgressDialogTest, PercentRule) {
         {0, 5, 100},     // below 1 percent again: unchanged
         {0, 1001, 1},    // above max: 1, not 100
         {0, -7, 1},      // negative: unchanged
-        {40000, 16384, 40}, {0, 32768, 81},
-        {0, 40000, 100},    {2147483647, 2147483600, 100},  // huge sizes stay in range
+        {40000, 16384, 40},
+        {0, 32768, 81},
+        {0, 40000, 100},
+        {2147483647, 2147483600, 100},  // huge sizes stay in range
+        {8589934592, 4294967296, 50},
+        {0, 6442450944, 75},
+        {0, 8589934592, 100},  // files over 2 GB
     };
     ProgressDialog dialog("", "Copying...");
     for (const Step& s : steps) {

@@ -24,8 +24,9 @@ const ListedIcon kIcons[] = {
 #include "Resource/IconList.inc"
 };
 
-// Full-screen backgrounds; every other icon is drawn on a transparent ground.
-const QSet<QString> kBackgrounds = {"bg", "bg1"};
+// Window backgrounds (the screens', the in-print pop-up's); every other icon is drawn on a
+// transparent ground.
+const QSet<QString> kBackgrounds = {"bg", "bg1", "more_bg"};
 
 QString iconPath(const char* name) {
     return ICON_PATH + QLatin1String(name) + QStringLiteral(".png");

@@ -14,6 +14,7 @@
 #include "UI/About.h"
 #include "UI/Build.h"
 #include "UI/BuildFileManage.h"
+#include "UI/ChangFilament.h"
 #include "UI/Control.h"
 #include "UI/ExtruderCalibration.h"
 #include "UI/FactorySetting.h"
@@ -23,6 +24,7 @@
 #include "UI/MainWindow.h"
 #include "UI/Manual.h"
 #include "UI/PlatformLevel.h"
+#include "UI/PrintDetail.h"
 #include "UI/Preheat.h"
 #include "UI/Scanner.h"
 #include "UI/Setting.h"
@@ -105,6 +107,8 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
         {"Build", [] { return new Build(nullptr); }},
         {"ShowList", [] { return new ShowTFCard(FromMemory); }},
         {"BuildFileManage", [gxPath] { return new BuildFileManage(gxPath); }},
+        {"PrintDetail", [] { return new PrintDetail(false, true, 0); }},
+        {"ChangFilament", [] { return new ChangFilament(nullptr); }},
     };
     std::vector<std::pair<const PageKind*, QWidget*>> open;
     for (const PageKind& kind : kinds) {

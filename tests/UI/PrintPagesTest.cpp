@@ -278,7 +278,8 @@ TEST_F(Copy, FailedAndCancelledCopiesNeverCountAsDoneAndLeaveNoFile) {
     EXPECT_EQ(copy.copyAndVerify(path("/media/a.gcode"), path("/data/a.gcode"), 3), FileCopy::Cancelled);
     EXPECT_FALSE(root.exists("/data/a.gcode"));
     copy.reset();
-    EXPECT_EQ(copy.copy(path("/media/a.gcode"), path("/data/missing/a.gcode")), FileCopy::CannotOpen);
+    EXPECT_EQ(copy.copyAndVerify(path("/media/a.gcode"), path("/data/missing/a.gcode"), 1),
+              FileCopy::CannotOpen);
 }
 
 }  // namespace

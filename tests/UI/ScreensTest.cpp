@@ -26,6 +26,7 @@
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/OneLableDialog.h"
+#include "Dialog/ProgressDialog.h"
 #include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/OneTimesClicked.h"
@@ -34,10 +35,13 @@
 #include "UI/Build.h"
 #include "UI/BuildFileManage.h"
 #include "UI/BuildPrint.h"
+#include "UI/ChangFilament.h"
 #include "UI/Control.h"
 #include "UI/FactorySetting.h"
 #include "UI/Language.h"
 #include "UI/MainWindow.h"
+#include "UI/PrintCtl.h"
+#include "UI/PrintDetail.h"
 #include "UI/Scanner.h"
 #include "UI/Setting.h"
 #include "UI/ShowTFCard.h"
@@ -288,6 +292,121 @@ TEST_F(Screens, PagesOfThePrintRoad) {
         saveDialog("copy_waiting" + suffix,
                    new NoButtonDialog(QCoreApplication::translate("BuildFileManage", "Copy File"),
                                       QCoreApplication::translate("BuildFileManage", "Waiting...")));
+    }
+    getConfigFile()->configFile()->setPrinterLanguage("english");
+    initTranslator();
+}
+
+// The running print's pop-up, its parameters, the filament change in its steps and the copies'
+// dialogs, in every language whose glyphs the stand-in font has.
+TEST_F(Screens, PagesOfARunningPrint) {
+    testsupport::GxFile gx;
+    gx.image1 = partPicture();
+    gx.gcode = "M140 S60\nM104 S210 T0\nG28\n";
+    gx.timeUsed = 3725;
+    root.write("/data/bracket.gx", testsupport::gxBytes(gx));
+    // The change page's feeds end at once; the status bar shows what the test last read.
+    board->control("motion-speed 10000");
+    const auto refreshed = [this](int nozzle) {
+        board->control("nozzle " + std::to_string(nozzle));
+        QMetaObject::invokeMethod(window.get(), "updateStatus");
+    };
+    const auto tick = [](ChangFilament* change) { QMetaObject::invokeMethod(change, "showCheckProgress"); };
+    const auto movesDone = [this] {
+        QTRY_VERIFY_WITH_TIMEOUT(board->control("state").find("queue=0 ") != std::string::npos, 10000);
+    };
+    const auto tr = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
+
+    for (const char* language :
+         {"english", "chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
+        getConfigFile()->configFile()->setPrinterLanguage(language);
+        initTranslator();
+        window->initView();
+        const QString suffix = QString("_") + language;
+        SCOPED_TRACE(language);
+
+        // Below the file's 210 degrees the print page waits for its heaters and never starts the
+        // job, which would end it and close what is shown over it.
+        refreshed(205);
+        auto* print = new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx")));
+        BuildPrint::instBuildPrint = print;
+        print->show();
+        getConfigFile()->configFile()->setLedStatus(true);
+        PrintCtl::instHandle = new PrintCtl(true, 7000, 210, 60);
+        PrintCtl::instHandle->show();
+        saveScreen("print_popup" + suffix);
+        PrintCtl::instHandle->findChild<QToolButton*>("LightSet")->click();
+        saveScreen("print_popup_light_off" + suffix);
+
+        auto* detail = new PrintDetail(false, true, 7000);
+        detail->initNozzleTemp = 210;
+        detail->initPlateTemp = 60;
+        PrintDetail::instPrintDetail = detail;
+        detail->initView();
+        detail->show();
+        saveScreen("print_parameters" + suffix);
+        EXPECT_THAT(overflowingTexts(detail), IsEmpty());
+        detail->findChild<QToolButton*>("down")->click();
+        saveScreen("print_parameters_2" + suffix);
+        EXPECT_THAT(overflowingTexts(detail), IsEmpty());
+        saveDialog("print_parameters_set" + suffix,
+                   new OneButtonDialog("", tr("PrintDetail", "Parameter set successfully"), ""));
+        delete detail;
+        saveDialog("filament_change_question" + suffix,
+                   new TwoButtonDialog(tr("PrintCtl", "Cancel print job"),
+                                       tr("PrintCtl", "Are you sure to\n pause print job?"),
+                                       tr("PrintCtl", "YES"), tr("PrintCtl", "NO")));
+        delete PrintCtl::instHandle;
+        delete print;
+
+        // The change page with no print streaming: it heats at once, then unloads and loads.
+        auto* change = new ChangFilament(nullptr);
+        change->show();
+        refreshed(205);
+        tick(change);
+        saveScreen("filament_change_heating" + suffix);
+        refreshed(230);
+        tick(change);  // in the window
+        tick(change);  // unloading
+        saveScreen("filament_change_unloading" + suffix);
+        EXPECT_THAT(overflowingTexts(change), IsEmpty());
+        movesDone();
+        tick(change);
+        movesDone();
+        tick(change);
+        saveScreen("filament_change_prepare_load" + suffix);
+        EXPECT_THAT(overflowingTexts(change), IsEmpty());
+        change->findChild<QToolButton*>("ok")->click();
+        tick(change);  // in the window
+        tick(change);  // fast feed
+        saveScreen("filament_change_loading" + suffix);
+        EXPECT_THAT(overflowingTexts(change), IsEmpty());
+        movesDone();
+        tick(change);
+        saveScreen("filament_change_loading_slow" + suffix);
+        EXPECT_THAT(overflowingTexts(change), IsEmpty());
+        delete change;
+
+        // The copies' dialogs.
+        auto* progress = new ProgressDialog("", tr("ShowTFCard", "Copy File...") + "(2/5)");
+        progress->setMax(1000);
+        progress->setValue(400);
+        saveDialog("copy_progress" + suffix, progress);
+        saveDialog("copy_verifying" + suffix,
+                   new ProgressDialog("", tr("ShowTFCard", "Verifying file...") + "(5/5)"));
+        saveDialog("copy_complete" + suffix,
+                   new OneButtonDialog("", tr("ShowTFCard", "Copy Complete"), tr("ShowTFCard", "Ok")));
+        saveDialog("copy_failed" + suffix,
+                   new OneButtonDialog("", tr("ShowTFCard", "Copy Failed") + "(2)", tr("ShowTFCard", "Ok")));
+        saveDialog("copy_no_space" + suffix,
+                   new OneButtonDialog("", tr("BuildFileManage", "Storage space is not enough"), ""));
+        saveDialog("copy_no_disk" + suffix,
+                   new OneButtonDialog("", tr("BuildFileManage", "Please insert USB Disk !"), ""));
+        saveDialog("copy_completed" + suffix,
+                   new OneButtonDialog("", tr("BuildFileManage", "Copy completed"), ""));
+        saveDialog("copy_copying" + suffix, new ProgressDialog("", tr("BuildFileManage", "Copying...")));
     }
     getConfigFile()->configFile()->setPrinterLanguage("english");
     initTranslator();
