@@ -247,7 +247,15 @@ TEST_F(SlicerEndToEnd, ASlicerFindsThePrinterUploadsAFileAndPrintsItOnTheBoard) 
     EXPECT_TRUE(waitFor(
         [&] { return status().find("MachineStatus: READY\r\nMoveMode: READY\r\n") != std::string::npos; },
         90s));
-    EXPECT_EQ(slicer.command("~M27\r\n"), "CMD M27 Received.\r\nSD printing byte 0/100\r\nok\r\n");
+    // The page's teardown ends a moment after the state: from then on no progress is reported.
+    std::string progress;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            progress = slicer.command("~M27\r\n");
+            return progress == "CMD M27 Received.\r\nSD printing byte 0/100\r\nok\r\n";
+        },
+        20s))
+        << progress;
 
     EXPECT_EQ(slicer.command("~M602\r\n"), "CMD M602 Received.\r\nControl Release.\r\nok\r\n");
     EXPECT_EQ(slicer.readUntilClosed(5s), "");
