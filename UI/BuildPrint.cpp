@@ -31,6 +31,7 @@
 #include "UI/PrintFileCheck.h"
 #include "UI/UnloadFilament.h"
 #include "buzzer/BuzzerPlay.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_BuildPrint.h"
@@ -45,7 +46,6 @@ using std::chrono::milliseconds;
 constexpr int kTickMs = 1000;
 constexpr int kPollMs = 500;
 constexpr int kTargetSlack = 2;
-constexpr int kOverTemperature = 290;
 constexpr int kIgnoredTarget = 10;
 // The filament unload page's target, never a job's.
 constexpr int kUnloadTarget = 235;
@@ -343,7 +343,7 @@ void BuildPrint::showExtruderTemp() {
     } else {
         printFileHasSendProcess();
     }
-    if (nozzle > kOverTemperature) {
+    if (nozzle > board::kNozzleOverTemperature) {
         overTemperatureStop(nozzle);
     } else {
         overTemperature = false;

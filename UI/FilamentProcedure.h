@@ -16,7 +16,6 @@ class TwoButtonDialog;
 namespace filament {
 
 constexpr std::chrono::milliseconds kTickInterval{1000};
-constexpr int kAbnormalAbove = 290;
 
 // Hot enough to move filament: from 2 degrees below the set temperature to 19 above it.
 bool inWindow(int current, int setTemp);

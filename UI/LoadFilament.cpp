@@ -11,6 +11,7 @@
 #include "UI/Page.h"
 #include "UI/PageClock.h"
 #include "UI/PageTune.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_LoadFilament.h"
@@ -81,7 +82,7 @@ void LoadFilament::showCheckProgress() {
 int LoadFilament::performFilamentFeedingProcess() {
     currentTemp = filament::showNozzle(ui->extruderTemp, ui->extruderTargetTemp);
     if (abnormal || !serial) return 1;
-    if (currentTemp > filament::kAbnormalAbove) {
+    if (currentTemp > board::kNozzleOverTemperature) {
         abnormal = true;
         emit sig_abnormalTemperature();
         return 1;

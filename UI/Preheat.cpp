@@ -11,6 +11,7 @@
 #include "UI/MaintenanceTexts.h"
 #include "UI/PageClock.h"
 #include "UI/PageTune.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_Preheat.h"
@@ -46,8 +47,8 @@ bool withinReach(int current, int target) {
 Preheat::Preheat(QWidget* parent)
     : Page(parent),
       ui(new Ui::Preheat),
-      nozzle{extruderSetTemp, preheatButtonExtruderState, 20, 260, &SerialObject::Heating},
-      platform{platformSetTemp, preheatButtonPlatformState, 20, 110, &SerialObject::HeatingPlatform} {
+      nozzle{extruderSetTemp, preheatButtonExtruderState, 20, board::kMaxNozzleTarget, &SerialObject::Heating},
+      platform{platformSetTemp, preheatButtonPlatformState, 20, board::kMaxBedTarget, &SerialObject::HeatingPlatform} {
     LOG_CRITICAL();
     ui->setupUi(this);
     bindPressedIcon(ui->back, "Back");

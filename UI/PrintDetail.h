@@ -1,6 +1,7 @@
 #pragma once
 #include "UI/Page.h"
 #include "rvsdk/src/Mutex.h"
+#include "serial/BoardCommands.h"
 #include "serial/PrintingAdjust.h"
 
 class QLabel;
@@ -33,8 +34,8 @@ public:
 
     // The rows' steps and bounds.
     static constexpr int kSpeedStep = 5, kSpeedMin = 50, kSpeedMax = 300;
-    static constexpr int kNozzleStep = 1, kNozzleMin = 170, kNozzleMax = 260;
-    static constexpr int kPlateStep = 1, kPlateMin = 30, kPlateMax = 110;
+    static constexpr int kNozzleStep = 1, kNozzleMin = 170, kNozzleMax = board::kMaxNozzleTarget;
+    static constexpr int kPlateStep = 1, kPlateMin = 30, kPlateMax = board::kMaxBedTarget;
     static constexpr int kZStep = 2, kZMin = -100, kZMax = 100;  // hundredths of a millimetre
 
 protected:

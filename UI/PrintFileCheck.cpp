@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "serial/BoardCommands.h"
 #include "serial/Header.h"
 #include "serial/PrintFile.h"
 
@@ -17,8 +18,6 @@ constexpr qint64 kTailSize = 256;
 // print file cannot make a line eat the memory.
 constexpr qint64 kLineLimit = 4096;
 constexpr int kScanLines = 501;
-constexpr int kNozzleMax = 260;
-constexpr int kPlatformMax = 110;
 constexpr double kSizeX = 100, kSizeY = 100, kSizeZ = 200;
 constexpr double kRangeMin = -100, kRangeMax = 100;
 
@@ -113,11 +112,11 @@ PrintFileCheck checkPrintFile(const QString& path) {
         ++count;
         if (!nozzleFound && line.contains("M104")) {
             if (line.contains("T1")) continue;
-            result.nozzleTemp = valueWord(line, "M104", kNozzleMax);
+            result.nozzleTemp = valueWord(line, "M104", board::kMaxNozzleTarget);
             nozzleFound = true;
         }
         if (!platformFound && line.contains("M140")) {
-            result.platformTemp = valueWord(line, "M140", kPlatformMax);
+            result.platformTemp = valueWord(line, "M140", board::kMaxBedTarget);
             platformFound = true;
         }
         bool sizeLine = sizeSeen;

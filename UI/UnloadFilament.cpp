@@ -11,6 +11,7 @@
 #include "UI/Page.h"
 #include "UI/PageClock.h"
 #include "UI/PageTune.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_UnloadFilament.h"
@@ -94,7 +95,7 @@ bool UnloadFilament::movesOverdue() const {
 int UnloadFilament::performChangeFilamentProcess() {
     currentTemp = filament::showNozzle(ui->extruderTemp, ui->extruderTargetTemp);
     if (abnormal || !serial) return 1;
-    if (currentTemp > filament::kAbnormalAbove) {
+    if (currentTemp > board::kNozzleOverTemperature) {
         abnormal = true;
         emit sig_abnormalTemperature();
         return 1;

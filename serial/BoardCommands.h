@@ -10,9 +10,11 @@ namespace board {
 constexpr int kBufferRoomLine = 131;
 constexpr int kResetLine = 137;
 
-// Heater targets a print file may ask for; larger ones are clamped, as the print-file check does.
+// The highest heater targets: a print file's are clamped to them, and no page sets more.
 constexpr int kMaxNozzleTarget = 260;
 constexpr int kMaxBedTarget = 110;
+// A nozzle above this is out of control: every page that heats switches both heaters off.
+constexpr int kNozzleOverTemperature = 290;
 
 // "M104 S<target> T0" and "M140 S<target>", the target as given or as a whole number.
 QString nozzleTargetCode(const QString& target);
