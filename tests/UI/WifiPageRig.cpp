@@ -38,17 +38,6 @@ QImage iconImage(const QIcon& icon) {
 
 }  // namespace
 
-WIFINAMESPACE::WifiTimings quickTimings() {
-    WIFINAMESPACE::WifiTimings t;
-    t.quietInterval = 100ms;
-    t.connectQuietIntervals = 10;
-    t.dhcpGuard = 5s;
-    t.scanRetryWait = 20ms;
-    t.reopenFirstWait = 50ms;
-    t.reopenLongestWait = 400ms;
-    return t;
-}
-
 WifiPageTest::WifiPageTest() {
     if (!ranElsewhere()) shelltest::app();
 }
@@ -82,7 +71,7 @@ void WifiPageTest::start(Station station, std::vector<fakewifi::AccessPoint> inR
     board = std::make_unique<testsupport::Simulator>(root, boardOptions);
     SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();
-    window->wifiController->setTimings(quickTimings());
+    window->wifiController->setTimings(testsupport::quickWifiTimings());
 }
 
 void WifiPageTest::startStation() {

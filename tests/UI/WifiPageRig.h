@@ -29,10 +29,6 @@ namespace wifipagetest {
 
 enum class Station { Off, On };
 
-// The controller's waits in these tests: short enough for a test, long enough for a loaded
-// machine to bring a link and a lease in time.
-WIFINAMESPACE::WifiTimings quickTimings();
-
 class WifiPageTest : public shelltest::OwnProcessTest {
 protected:
     WifiPageTest();

@@ -122,7 +122,7 @@ TEST_F(WifiPageScreens, EveryStateOfThePage) {
 
     // With the station off the waits may change: a scan and an attempt that last long enough to
     // be seen.
-    WIFINAMESPACE::WifiTimings slow = quickTimings();
+    WIFINAMESPACE::WifiTimings slow = testsupport::quickWifiTimings();
     slow.scanRetryWait = 1s;
     slow.connectQuietIntervals = 50;
     window->wifiController->setTimings(slow);

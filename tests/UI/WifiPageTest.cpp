@@ -103,7 +103,7 @@ TEST_F(WifiPageTest, TheConnectedNetworkComesFirstWithTheTick) {
 
 TEST_F(WifiPageTest, ASuccessDuringAScanWaitsForTheScansList) {
     start(Station::On, fourNetworks(), {kOfficeGuestSaved});
-    WIFINAMESPACE::WifiTimings slowScan = quickTimings();
+    WIFINAMESPACE::WifiTimings slowScan = testsupport::quickWifiTimings();
     slowScan.scanRetryWait = 1s;  // the scan lasts seconds; the station joins meanwhile
     window->wifiController->setTimings(slowScan);
     fake->edit([](fakewifi::World& w) { w.scanBusyRuns = 4; });
@@ -381,7 +381,7 @@ TEST_F(WifiPageTest, BackClosesThePageAndTheOverlay) {
 
 TEST_F(WifiPageTest, ClosingThePageWhileItScansWaitsForTheScan) {
     start(Station::On, fourNetworks());
-    WIFINAMESPACE::WifiTimings slowScan = quickTimings();
+    WIFINAMESPACE::WifiTimings slowScan = testsupport::quickWifiTimings();
     slowScan.scanRetryWait = 1s;  // the scan retries for a while
     window->wifiController->setTimings(slowScan);
     startStation();

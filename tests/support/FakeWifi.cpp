@@ -10,6 +10,18 @@
 
 namespace testsupport {
 
+WIFINAMESPACE::WifiTimings quickWifiTimings() {
+    using namespace std::chrono_literals;
+    WIFINAMESPACE::WifiTimings t;
+    t.quietInterval = 100ms;
+    t.connectQuietIntervals = 10;
+    t.dhcpGuard = 5s;
+    t.scanRetryWait = 20ms;
+    t.reopenFirstWait = 50ms;
+    t.reopenLongestWait = 400ms;
+    return t;
+}
+
 namespace {
 
 std::vector<std::string> lines(const std::string& text) {

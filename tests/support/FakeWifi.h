@@ -9,8 +9,13 @@
 
 #include "tests/support/TempRoot.h"
 #include "tests/support/fakewifi/World.h"
+#include "wifi/WifiTimings.h"
 
 namespace testsupport {
+
+// The controller's waits against the fake world: short enough for a test, long enough for a
+// loaded machine to deliver a link event and a lease in time.
+WIFINAMESPACE::WifiTimings quickWifiTimings();
 
 class FakeWifi {
 public:

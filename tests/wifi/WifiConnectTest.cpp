@@ -182,7 +182,7 @@ TEST_F(WifiTest, AQuietAttemptTimesOutAndForgetsItsNetwork) {
 
 TEST_F(WifiTest, SlowDhcpFailsTheAttemptAtTheGuard) {
     fake->edit([](fakewifi::World& w) { w.dhcp = fakewifi::DhcpMode::Never; });
-    WifiTimings shortGuard = quickTimings();
+    WifiTimings shortGuard = testsupport::quickWifiTimings();
     shortGuard.dhcpGuard = 800ms;
     wifi->setTimings(shortGuard);
     startStation();
@@ -206,7 +206,7 @@ TEST_F(WifiTest, AFailingDhcpClientIsAFailure) {
 }
 
 TEST_F(WifiTest, TheGuardEndsTheClientAfterASuccessToo) {
-    WifiTimings shortGuard = quickTimings();
+    WifiTimings shortGuard = testsupport::quickWifiTimings();
     shortGuard.dhcpGuard = 2s;
     wifi->setTimings(shortGuard);
     startStation();
@@ -272,7 +272,7 @@ TEST_F(WifiTest, AStreamThatCannotStayOpenIsRetriedWithBackOffNeverInALoop) {
 
 TEST_F(WifiTest, StoppingTheStationDuringDhcpEndsOurClientAndTheAttempt) {
     fake->edit([](fakewifi::World& w) { w.dhcp = fakewifi::DhcpMode::Never; });
-    WifiTimings slow = quickTimings();
+    WifiTimings slow = testsupport::quickWifiTimings();
     slow.dhcpGuard = 60s;
     wifi->setTimings(slow);
     startStation();

@@ -73,22 +73,9 @@ WifiTest::~WifiTest() {
     fake.reset();
 }
 
-WifiTimings WifiTest::quickTimings() {
-    using namespace std::chrono_literals;
-    WifiTimings t;
-    // Long enough for a loaded machine to deliver a link event and a lease in time.
-    t.quietInterval = 100ms;
-    t.connectQuietIntervals = 10;
-    t.dhcpGuard = 5s;
-    t.scanRetryWait = 20ms;
-    t.reopenFirstWait = 50ms;
-    t.reopenLongestWait = 400ms;
-    return t;
-}
-
 std::unique_ptr<Wifi> WifiTest::makeWifi() {
     auto w = std::make_unique<Wifi>(paths::iwlistTool(), "wlan0", nullptr);
-    w->setTimings(quickTimings());
+    w->setTimings(testsupport::quickWifiTimings());
     const auto record = [this](const char* what) {
         return
             [this, what](QString ssid) { recorded.push_back(std::string(what) + " " + ssid.toStdString()); };

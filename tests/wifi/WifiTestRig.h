@@ -31,7 +31,6 @@ protected:
     WifiTest();
     ~WifiTest() override;
 
-    static WIFINAMESPACE::WifiTimings quickTimings();
     std::unique_ptr<WIFINAMESPACE::Wifi> makeWifi();
 
     // Processes the GUI thread's events until the condition holds (true) or the time is up.
