@@ -30,6 +30,7 @@
 #include "UI/CopyWorker.h"
 #include "UI/FileCopy.h"
 #include "UI/ShowTFCard.h"
+#include "tests/support/GxFile.h"
 #include "tools/ProcessRunner.h"
 
 namespace {
@@ -59,10 +60,6 @@ struct Root {
     ~Root() { fs::remove_all(dir); }
 };
 
-void put32(std::string& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
-
 std::string picture(int seed) {
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(QColor(30, 34, 38));
@@ -79,13 +76,11 @@ std::string picture(int seed) {
 
 // A ".gx" file: header, the picture, a little G-code.
 std::string gxFile(const std::string& image) {
-    std::string header(60, '\0');
-    const uint32_t gcode = static_cast<uint32_t>(60 + image.size());
-    put32(header, 16, 60);
-    put32(header, 20, gcode);
-    put32(header, 24, gcode);
-    put32(header, 28, 3600);
-    return header + image + "M104 S210 T0\nG28\nG1 X10 Y10\n";
+    testsupport::GxFile file;
+    file.image1 = image;
+    file.gcode = "M104 S210 T0\nG28\nG1 X10 Y10\n";
+    file.timeUsed = 3600;
+    return testsupport::gxBytes(file);
 }
 
 double ms(qint64 ns) {
