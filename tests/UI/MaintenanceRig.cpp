@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTest>
-#include <QThread>
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -113,13 +112,7 @@ Commands Rig::commands(bool withPolls) const {
 }
 
 bool Rig::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
+    return shelltest::waitFor(done, timeout);
 }
 
 bool Rig::homed(std::chrono::milliseconds timeout) {

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 #include <filesystem>
 
@@ -49,17 +47,6 @@ QToolButton* button(QWidget* page, const char* name) {
 
 void tap(QWidget* page, const char* name) {
     if (QToolButton* b = button(page, name)) QTest::mouseClick(b, Qt::LeftButton);
-}
-
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout.count()) return done();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 void deleteClosed() {

@@ -41,8 +41,7 @@ private:
 QToolButton* button(QWidget* page, const char* name);
 // A press and release on the button, as a finger does.
 void tap(QWidget* page, const char* name);
-// Runs the event loop until done() holds or the time is up; done()'s last answer.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+using shelltest::waitFor;
 // Delivers the deferred deletions of closed pages and dialogs.
 void deleteClosed();
 

@@ -80,18 +80,25 @@ QApplication& app() {
     return *application;
 }
 
-void passStartupProbeCheck(const testsupport::Simulator& board) {
-    const auto asked = [&board] {
-        const std::vector<std::string> frames = board.frames();
-        return std::find(frames.begin(), frames.end(), "M130") != frames.end();
-    };
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     QElapsedTimer clock;
     clock.start();
-    while (!asked()) {
-        ASSERT_LT(clock.elapsed(), 30000) << "no probe check at start-up";
+    while (!done()) {
+        if (clock.elapsed() > timeout.count()) return done();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
+    return true;
+}
+
+void passStartupProbeCheck(const testsupport::Simulator& board) {
+    const bool asked = waitFor(
+        [&board] {
+            const std::vector<std::string> frames = board.frames();
+            return std::find(frames.begin(), frames.end(), "M130") != frames.end();
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(asked) << "no probe check at start-up";
     // The check waits for its answer in the event loop's turn that sent it: once that turn is
     // over, so is the check and the notice it shows.
     QCoreApplication::processEvents();

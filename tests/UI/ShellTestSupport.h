@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -43,6 +45,10 @@ private:
 // Log folder, the interface font, a configuration with the start-up tune off (its 4 s wait
 // would only slow the tests down) and fake disk tools that list no disk.
 void prepareRoot(const testsupport::TempRoot& root);
+
+// Runs the event loop until done() holds or the time is up; done()'s last answer. Deferred
+// deletions wait for the caller, as they do for a modal step.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Runs the event loop until the start-up's probe check has had the board's answer, then closes
 // the notice a newly found probe shows: a test never meets it half-way through.
