@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds and runs every test under AddressSanitizer + UndefinedBehaviorSanitizer with leak checks
 # on (build-asan/), then the threaded suites under ThreadSanitizer (build-tsan/). Any report stops
-# the test that made it.
+# the test that made it. PRINTER_JOBS: parallel jobs (every core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
-jobs=$(nproc)
+jobs=${PRINTER_JOBS:-$(nproc)}
 
 # Full stacks at every allocation, so the suppressions (Qt's plug-ins only) match reliably.
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=0
