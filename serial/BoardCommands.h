@@ -16,6 +16,9 @@ constexpr int kMaxBedTarget = 110;
 // A nozzle above this is out of control: every page that heats switches both heaters off.
 constexpr int kNozzleOverTemperature = 290;
 
+// The extruder keeps its own mode: "G90" leaves it relative after a job's "M83".
+constexpr char kAbsoluteExtrusion[] = "M82";
+
 // "M104 S<target> T0" and "M140 S<target>", the target as given or as a whole number.
 QString nozzleTargetCode(const QString& target);
 QString nozzleTargetCode(int target);

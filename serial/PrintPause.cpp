@@ -81,9 +81,11 @@ PrintEngine::Outcome PrintEngine::parkForPause() {
     m_madeAbsolute = m_moves.relativeMoves() || m_moves.relativeExtrusion();
     const float lift = static_cast<float>(z) + 3.0f;
     if (!std::isfinite(lift)) LOG_WARNING() << "no lift from" << number(z);
+    // "G90" leaves the extruder's own mode alone.
     for (const QString& code :
-         {m_madeAbsolute ? QString("G90") : QString(), "G1 E" + number(e - 3) + " F2000",
-          std::isfinite(lift) ? "G1 Z" + number(lift) : QString()}) {
+         {m_madeAbsolute ? QString("G90") : QString(),
+          m_moves.relativeExtrusion() ? QString(board::kAbsoluteExtrusion) : QString(),
+          "G1 E" + number(e - 3) + " F2000", std::isfinite(lift) ? "G1 Z" + number(lift) : QString()}) {
         if (code.isEmpty()) continue;
         const Outcome sent = deliver(code, nullptr, true);
         if (sent != Outcome::Done) return sent;
@@ -163,8 +165,11 @@ PrintEngine::Outcome PrintEngine::replaySavedPosition() {
 QStringList PrintEngine::jobModeCodes() const {
     QStringList codes;
     if (m_moves.relativeMoves()) codes << "G91";
-    if (m_moves.relativeMoves() && !m_moves.relativeExtrusion()) codes << "M82";
-    if (!m_moves.relativeMoves() && m_moves.relativeExtrusion()) codes << "M83";
+    // The extruder's mode is named whatever "G91" does to it.
+    if (m_moves.relativeExtrusion())
+        codes << "M83";
+    else if (m_moves.relativeMoves())
+        codes << board::kAbsoluteExtrusion;
     return codes;
 }
 

@@ -101,6 +101,8 @@ TimePoint Board::execute(const GCode& code, TimePoint start) {
     if (w == "G4") return start + dwell(code);
     if (w == "G90") relative_ = false;
     if (w == "G91") relative_ = true;
+    if (w == "M82") relativeExtrusion_ = false;
+    if (w == "M83") relativeExtrusion_ = true;
     if (w == "G92") {
         AxisValues values;
         bool any = false;
@@ -119,7 +121,8 @@ TimePoint Board::linearMove(const GCode& code, TimePoint start) {
     if (code.has('F') && code.get('F') > 0) feed_ = code.get('F');
     Position target = axes_.position(start);
     for (int a = 0; a < kAxisCount; ++a)
-        if (auto v = axisParam(code, a)) target[a] = relative_ ? target[a] + *v : *v;
+        if (auto v = axisParam(code, a))
+            target[a] = (a == kE ? relativeExtrusion_ : relative_) ? target[a] + *v : *v;
     return axes_.moveTo(target, feed_ * motionSpeed_, start);
 }
 
@@ -152,7 +155,8 @@ BoardState Board::state(TimePoint now) {
             bed_.target(),
             static_cast<int>(queue_.size()),
             slots_,
-            relative_};
+            relative_,
+            relativeExtrusion_};
 }
 
 }  // namespace sim

@@ -18,7 +18,8 @@ struct BoardState {
     double nozzle, bed;
     int nozzleTarget, bedTarget;
     int queueLength, slots;
-    bool relative;  // "G91" in force
+    bool relative;           // "G91" in force for X, Y and Z
+    bool relativeExtrusion;  // "M83" in force for the extruder, which "G90"/"G91" leave alone
 };
 
 class Board {
@@ -70,6 +71,7 @@ private:
     int slots_ = kDefaultSlots;
     bool probe_ = true;
     bool relative_ = false;
+    bool relativeExtrusion_ = false;
     double feed_ = kDefaultFeed;
     int motionSpeed_ = 1;
     Axes axes_;

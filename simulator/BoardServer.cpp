@@ -157,9 +157,9 @@ std::string BoardServer::stateLine(TimePoint now) {
     std::snprintf(
         text, sizeof text,
         "x=%.2f y=%.2f z=%.2f e=%.2f nozzle=%.1f nozzle-target=%d bed=%.1f bed-target=%d queue=%d slots=%d "
-        "positioning=%s",
+        "positioning=%s extrusion=%s",
         s.position[kX], s.position[kY], s.position[kZ], s.position[kE], s.nozzle, s.nozzleTarget, s.bed,
-        s.bedTarget, s.queueLength, s.slots, s.relative ? "G91" : "G90");
+        s.bedTarget, s.queueLength, s.slots, s.relative ? "G91" : "G90", s.relativeExtrusion ? "M83" : "M82");
     return text;
 }
 

@@ -106,6 +106,7 @@ int LoadFilament::performFilamentFeedingProcess() {
             serial->serialCheckCode("M112");
             // The extrusion targets are absolute: a mode left relative would feed 900 mm slowly.
             serial->serialSendCode("G90");
+            serial->serialSendCode(board::kAbsoluteExtrusion);
             serial->serialSendCode("G92 E0");
             serial->serialSendCode("G1 E500 F2000");
             LOG_DEBUG() << "fast loading";

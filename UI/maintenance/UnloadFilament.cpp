@@ -116,6 +116,7 @@ int UnloadFilament::performChangeFilamentProcess() {
             serial->serialCheckCode("M112");
             // The extrusion targets are absolute, whatever mode the board was left in.
             serial->serialSendCode("G90");
+            serial->serialSendCode(board::kAbsoluteExtrusion);
             serial->serialSendCode("G92 E0");
             serial->serialSendCode("G1 E10 F180");
             movesSince = pageClock().now();

@@ -3,6 +3,7 @@
 // (first: see there)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,10 +137,50 @@ TEST(EnginePause, ARelativeJobPausesInAbsoluteModeAndGetsItsModeBack) {
     ASSERT_TRUE(rig.waitFor("printPause"));
     rig.link.slo_printingContinue();
     EXPECT_EQ(rig.finish(), 0);
-    EXPECT_EQ(rig.commands(), (Commands{"M104 S215 T0", "M140 S0", "G91", "G1 X-1 E0.5 F60000", "M114", "G90",
-                                        "G1 E-2.5 F2000", "G1 Z5.4", "M104 S0 T0", "M140 S0", "M104 S215 T0",
-                                        "M140 S0", "G1 X99.00 F60000", "G1 Y100.00 F60000", "G1 Z2.4 F60000",
-                                        "G92 E0.5", "G91", "G1 X-1", "M107"}));
+    EXPECT_EQ(rig.commands(), (Commands{"M104 S215 T0",
+                                        "M140 S0",
+                                        "G91",
+                                        "G1 X-1 E0.5 F60000",
+                                        "M114",
+                                        "G90",
+                                        "M82",
+                                        "G1 E-2.5 F2000",
+                                        "G1 Z5.4",
+                                        "M104 S0 T0",
+                                        "M140 S0",
+                                        "M104 S215 T0",
+                                        "M140 S0",
+                                        "G1 X99.00 F60000",
+                                        "G1 Y100.00 F60000",
+                                        "G1 Z2.4 F60000",
+                                        "G92 E0.5",
+                                        "G91",
+                                        "M83",
+                                        "G1 X-1",
+                                        "M107"}));
+}
+
+// The extruder keeps its own mode: "G90" alone would leave the pause's retraction relative.
+TEST(EnginePause, AJobWithRelativeExtrusionRetractsAbsolutelyAndGetsItsModeBack) {
+    EngineRig rig;
+    rig.link.serialSendCode("G92 X100 Y100 Z2.4 A0");
+    rig.prepare();
+    rig.start(rig.writeFile("extrusion.gcode", "M83\nG1 X99 E0.5 F60000\nM25\nG1 E0.5\n"));
+    ASSERT_TRUE(rig.waitFor("readM25"));
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (rig.sim->control("state").find("queue=0") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    rig.link.slo_printingPause();
+    ASSERT_TRUE(rig.waitFor("printPause"));
+    EXPECT_NE(rig.sim->control("state").find("e=-2.50"), std::string::npos) << rig.sim->control("state");
+    rig.link.slo_printingContinue();
+    EXPECT_EQ(rig.finish(), 0);
+    const Commands sent = rig.commands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "M82"), 1);
+    EXPECT_EQ(sent.back(), "M107");
+    EXPECT_EQ(sent[sent.size() - 3], "M83");
+    EXPECT_NE(rig.sim->control("state").find("extrusion=M83"), std::string::npos);
 }
 
 }  // namespace

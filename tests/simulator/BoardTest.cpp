@@ -125,6 +125,21 @@ TEST_F(SimBoard, PositioningModeStaysUntilChanged) {
     EXPECT_FALSE(board.state(t0 + seconds(1)).relative);
 }
 
+TEST_F(SimBoard, TheExtruderKeepsItsOwnModeWhateverG90AndG91Say) {
+    EXPECT_FALSE(board.state(t0).relativeExtrusion);
+    at(t0, "M83");
+    at(t0, "G90");
+    EXPECT_TRUE(board.state(t0).relativeExtrusion);
+    at(t0, "G1 E5 F60000");
+    at(t0, "G1 E5");
+    EXPECT_DOUBLE_EQ(e(t0 + seconds(1)), 10);
+    at(t0 + seconds(1), "M82");
+    at(t0 + seconds(1), "G91");
+    at(t0 + seconds(1), "G1 E4");
+    EXPECT_FALSE(board.state(t0 + seconds(2)).relativeExtrusion);
+    EXPECT_DOUBLE_EQ(e(t0 + seconds(2)), 4);
+}
+
 TEST_F(SimBoard, QueuedCommandsRunInOrderBehindMoves) {
     at(t0, "G1 X100 F6000");
     at(t0, "M104 S210 T0");

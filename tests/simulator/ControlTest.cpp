@@ -92,14 +92,18 @@ TEST(SimControl, StateReportsPositionTemperaturesTargetsAndQueue) {
     EXPECT_EQ(state["positioning"], "G90");
 }
 
-TEST(SimControl, StateReportsThePositioningModeLeftBehind) {
+TEST(SimControl, StateReportsThePositioningAndExtrusionModesLeftBehind) {
     TempRoot root;
     Simulator sim(root);
     TtyClient tty(sim.ttyPath());
+    EXPECT_EQ(fields(sim.control("state"))["extrusion"], "M82");
     tty.exchange("G91");
+    tty.exchange("M83");
     EXPECT_EQ(fields(sim.control("state"))["positioning"], "G91");
+    EXPECT_EQ(fields(sim.control("state"))["extrusion"], "M83");
     tty.exchange("G90");
     EXPECT_EQ(fields(sim.control("state"))["positioning"], "G90");
+    EXPECT_EQ(fields(sim.control("state"))["extrusion"], "M83");
 }
 
 TEST(SimControl, ResetEmptiesTheQueue) {

@@ -11,11 +11,13 @@
 #include <QToolButton>
 
 #include "Dialog/TwoButtonDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
 #include "Execute/ExecuteReturnHome.h"
 #include "UI/maintenance/LoadFilament.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "UI/maintenance/UnloadFilament.h"
 #include "UI/shell/MainWindow.h"
+#include "serial/SerialObject.h"
 
 namespace {
 
@@ -93,10 +95,25 @@ TEST_F(LoadPage, HeatsAndHomesZThenFeedsFastAndSlowlyAndClosesWithTheHeatersOff)
     EXPECT_EQ(rig->commands(), join({{"M104 S230 T0"},
                                      kZHoming,
                                      {"M112"},
-                                     {"M112", "G90", "G92 E0", "G1 E500 F2000", "G1 E900 F180"},
+                                     {"M112", "G90", "M82", "G92 E0", "G1 E500 F2000", "G1 E900 F180"},
                                      {"M112"},
                                      kHeatersOff,
                                      {"M112", "M18"}}));
+}
+
+// A job may leave the extruder relative ("M83"), which "G90" does not change.
+TEST_F(LoadPage, AfterAJobThatLeftTheExtruderRelativeTheFeedStillEndsAt900mm) {
+    ExecuteGetSerialObject()->serial()->serialSendCode("M83");
+    open();
+    rig->setNozzle(230);
+    rig->clock.seconds(1);
+    ASSERT_TRUE(rig->homed());
+    rig->clock.seconds(2);
+    movesDone();
+    rig->clock.seconds(1);
+    movesDone();
+    EXPECT_EQ(rig->state("extrusion"), "M82");
+    EXPECT_EQ(rig->state("e"), "900.00");
 }
 
 TEST_F(LoadPage, HomingDoneFirstStartsFeedingOnTheSecondTickAfterTheNozzleIsHot) {
@@ -212,7 +229,7 @@ TEST_F(UnloadPage, HeatsPushesRetractsAndEndsWithBack) {
     EXPECT_FALSE(button("close")->isVisible()) << "no cancel once the nozzle is hot";
     rig->clock.seconds(1);
     EXPECT_EQ(label("label")->text(), "Unloading the filament\n about 1 minute...");
-    EXPECT_EQ(rig->commands(), (Commands{"M104 S230 T0", "M112", "G90", "G92 E0", "G1 E10 F180"}));
+    EXPECT_EQ(rig->commands(), (Commands{"M104 S230 T0", "M112", "G90", "M82", "G92 E0", "G1 E10 F180"}));
     movesDone();
     rig->clock.seconds(1);
     EXPECT_EQ(rig->commands().back(), "G1 E-1200 F4000");
@@ -232,6 +249,17 @@ TEST_F(UnloadPage, HeatsPushesRetractsAndEndsWithBack) {
     EXPECT_EQ(UnloadFilament::instUnloadFilament, nullptr);
     EXPECT_EQ(after(rig->commands(), "G1 E-1200 F4000"),
               join({{"M112"}, kHeatersOff, {"M112", "M18", "G92 E0"}, kHeatersOff}));
+}
+
+TEST_F(UnloadPage, AfterAJobThatLeftTheExtruderRelativeTheRetractStillEndsAtMinus1200mm) {
+    ExecuteGetSerialObject()->serial()->serialSendCode("M83");
+    open();
+    rig->setNozzle(230);
+    rig->clock.seconds(2);
+    movesDone();
+    rig->clock.seconds(1);
+    movesDone();
+    EXPECT_EQ(rig->state("e"), "-1200.00");
 }
 
 TEST_F(UnloadPage, CancelWhileHeatingAsksThenStopsAndClosesHalfASecondLater) {
