@@ -18,6 +18,9 @@ constexpr qint64 kTailSize = 256;
 // print file cannot make a line eat the memory.
 constexpr qint64 kLineLimit = 4096;
 constexpr int kScanLines = 501;
+// What one scan may read at most, however the file is made: as many lines as it looks at, each
+// at its longest. A file without line ends is not read to its end on the GUI thread.
+constexpr qint64 kScanBytes = kScanLines * kLineLimit;
 constexpr double kSizeX = 100, kSizeY = 100, kSizeZ = 200;
 constexpr double kRangeMin = -100, kRangeMax = 100;
 
@@ -26,15 +29,18 @@ QString cutAtZero(const QByteArray& bytes) {
     return QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
 }
 
-// A line without its line end; nothing at the end of the file. Lines longer than the limit are
-// cut, and the rest of them is skipped.
-std::optional<QString> readLine(QFile& file, qint64 limit) {
-    if (file.atEnd()) return std::nullopt;
-    QByteArray line = file.readLine(limit + 1);
-    if (!line.endsWith('\n')) {
-        char c;
-        while (file.getChar(&c) && c != '\n') {
-        }
+// A line without its line end; nothing at the end of the file or once the budget of bytes is
+// spent. Lines longer than the limit are cut, and the rest of them is skipped, within the budget.
+std::optional<QString> readLine(QFile& file, qint64 limit, qint64& budget) {
+    if (file.atEnd() || budget <= 0) return std::nullopt;
+    QByteArray line = file.readLine(std::min(limit, budget) + 1);
+    budget -= line.size();
+    bool ended = line.endsWith('\n');
+    while (!ended && budget > 0) {
+        const QByteArray rest = file.readLine(std::min(kLineLimit, budget) + 1);
+        if (rest.isEmpty()) break;
+        budget -= rest.size();
+        ended = rest.endsWith('\n');
     }
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     return QString::fromLatin1(line);
@@ -107,7 +113,8 @@ PrintFileCheck checkPrintFile(const QString& path) {
     file.seek(*start);
     bool nozzleFound = false, platformFound = false, sizeSeen = false;
     int count = 0;
-    while (const std::optional<QString> read = readLine(file, kLineLimit)) {
+    qint64 budget = kScanBytes;
+    while (const std::optional<QString> read = readLine(file, kLineLimit, budget)) {
         const QString& line = *read;
         ++count;
         if (!nozzleFound && line.contains("M104")) {
@@ -141,6 +148,7 @@ PrintFileCheck checkPrintFile(const QString& path) {
             return result;
         }
     }
-    result.accepted = count > 0;
+    // A spent budget ends the scan as its last line would.
+    result.accepted = budget > 0 || file.atEnd() ? count > 0 : nozzleFound;
     return result;
 }

@@ -26,4 +26,8 @@ struct GxFile {
 // Header, first image at 60, second image after it, G-code last.
 std::string gxBytes(const GxFile& file);
 
+// A whole, valid PNG of that size, black and white, without making the picture in memory: a
+// 10000 x 10000 one takes about 20 kB.
+std::string blankPng(std::uint32_t width, std::uint32_t height);
+
 }  // namespace testsupport

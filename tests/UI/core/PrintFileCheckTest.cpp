@@ -1,10 +1,12 @@
 // The print-file check and the thumbnail reader on real files the tests write: plain G-code and
 // ".gx" files with their header, images and G-code.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <fstream>
 #include <string>
 
 #include "UI/core/PrintFileCheck.h"
@@ -20,14 +22,23 @@ std::string repeat(const std::string& line, int times) {
     return text;
 }
 
-std::string png(int width, int height, QColor colour) {
+std::string encoded(int width, int height, QColor colour, const char* format = "PNG") {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes.toStdString();
+}
+
+std::string png(int width, int height, QColor colour) {
+    return encoded(width, height, colour);
+}
+
+std::string svg(int width, int height) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\"><rect width=\"100%\" height=\"100%\" fill=\"red\"/></svg>";
 }
 
 class PrintFileCheckTest : public testing::Test {
@@ -138,6 +149,39 @@ TEST_F(PrintFileCheckTest, FilesWithoutLinesAreRefused) {
     EXPECT_FALSE(check("nocode.gx", testsupport::gxBytes(noCode)).accepted);
 }
 
+// What this thread has read from files so far, in bytes.
+long long bytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+TEST_F(PrintFileCheckTest, AFileWithoutLineEndsIsReadOnlyAsFarAsTheScanLooks) {
+    struct Case {
+        const char* what;
+        std::string head;
+        bool accepted;
+    } cases[] = {
+        {"a nozzle line that never ends", "M104 S200 ", true},
+        {"a nozzle line and then one that never ends", "M104 S200\nG1 X1 ", true},
+        {"no nozzle line", "G28 ", false},
+    };
+    for (const Case& c : cases) {
+        // 100 MB, sparse: the bytes after the head read as zeros.
+        const std::string path = root.file("/data/endless.gcode");
+        root.write("/data/endless.gcode", c.head);
+        ASSERT_EQ(::truncate(path.c_str(), 100 << 20), 0);
+        const long long before = bytesReadByThisThread();
+        ASSERT_GE(before, 0);
+        const PrintFileCheck result = checkPrintFile(QString::fromStdString(path));
+        EXPECT_LT(bytesReadByThisThread() - before, 4 << 20) << c.what;
+        EXPECT_EQ(result.accepted, c.accepted) << c.what;
+    }
+}
+
 TEST_F(PrintFileCheckTest, AGxFileIsReadFromItsGcodeOffset) {
     testsupport::GxFile gx;
     // Image bytes that hold line ends and a nozzle line of their own: none of it is G-code.
@@ -203,6 +247,34 @@ TEST_F(ThumbnailTest, RangesThatAreEmptyBackwardsOrPastTheFileGiveNothing) {
         thumbnail(withRange(60, 60 + static_cast<std::uint32_t>(image.size()), image + "G1\n")).isNull());
     // Bytes that are no picture.
     EXPECT_TRUE(thumbnail(withRange(60, 70, "0123456789G1\n")).isNull());
+}
+
+// A picture is decoded only as PNG, JPEG or BMP, and only when it claims at most 1024 x 1024: one
+// file on a USB disk must not take the memory of the browser that lists it.
+TEST_F(ThumbnailTest, OnlyPngJpegAndBmpUpTo1024PixelsASideAreDecodedAndStraightToTheLabelsSize) {
+    struct Case {
+        const char* what;
+        std::string image;
+        QSize shown;  // empty: nothing
+    } cases[] = {
+        {"an SVG of 20000 x 20000", svg(20000, 20000), {}},
+        {"an SVG of 10 x 10", svg(10, 10), {}},
+        {"a PNG of 10000 x 10000", testsupport::blankPng(10000, 10000), {}},
+        {"a PNG of 1025 x 10", testsupport::blankPng(1025, 10), {}},
+        {"a PNG of 10 x 1025", testsupport::blankPng(10, 1025), {}},
+        {"a PNG of 1024 x 512", png(1024, 512, Qt::blue), QSize(124, 62)},
+        {"a PNG of 1024 x 1024", testsupport::blankPng(1024, 1024), QSize(124, 124)},
+        {"a JPEG", encoded(40, 20, Qt::blue, "JPEG"), QSize(124, 62)},
+        {"a BMP", encoded(40, 20, Qt::blue, "BMP"), QSize(124, 62)},
+    };
+    for (const Case& c : cases) {
+        testsupport::GxFile gx;
+        gx.image1 = c.image;
+        gx.gcode = "M104 S200\n";
+        const QPixmap shown = thumbnail(testsupport::gxBytes(gx));
+        const QSize size = shown.isNull() ? QSize() : shown.size();
+        EXPECT_EQ(size, c.shown) << c.what << ": " << size.width() << " x " << size.height();
+    }
 }
 
 TEST_F(ThumbnailTest, ShortAndMissingFilesGiveNothing) {
