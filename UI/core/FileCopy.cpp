@@ -1,5 +1,6 @@
 #include "UI/core/FileCopy.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,10 +52,16 @@ ssize_t writeFile(int fd, const char* buffer, std::size_t count) {
     return static_cast<ssize_t>(done);
 }
 
+constexpr char kTemporarySuffix[] = ".copy";
+
+std::string folderOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // The copy's name in its folder survives a power cut too: a resumed job needs the file.
 void syncFolderOf(const std::string& path) {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = folderOf(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -177,6 +184,29 @@ FileCopy::Progress FileCopy::progress() const {
     return p;
 }
 
+std::string FileCopy::temporaryPath(const std::string& dst) {
+    const std::string::size_type nameStart = dst.rfind('/') + 1;
+    return dst.substr(0, nameStart) + "." + dst.substr(nameStart) + kTemporarySuffix;
+}
+
+void FileCopy::removeLeftovers(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string suffix = kTemporarySuffix;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= suffix.size() + 1 || name[0] != '.' ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        LOG_CRITICAL() << "remove an unfinished copy:" << QString::fromStdString(path);
+        ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
 std::int64_t FileCopy::spaceNeeded(const std::vector<Item>& items) {
     const auto sizeOf = [](const std::string& path) -> std::int64_t {
         struct stat st {};
@@ -187,10 +217,11 @@ std::int64_t FileCopy::spaceNeeded(const std::vector<Item>& items) {
     for (const Item& item : items) {
         auto at = held.find(item.dst);
         if (at == held.end()) at = held.emplace(item.dst, sizeOf(item.dst)).first;
+        // The older file stays until its copy has arrived beside it.
         const std::int64_t copy = sizeOf(item.src);
+        most = std::max(most, grown + copy);
         grown += copy - at->second;
         at->second = copy;
-        most = std::max(most, grown);
     }
     return most;
 }
@@ -256,12 +287,14 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Followe
     return Copied;
 }
 
-// Only this copy has to reach storage, not what everybody else has written.
+// Only this copy has to reach storage, not what everybody else has written. Then it takes its
+// name, in one step, so that a power cut leaves the older file of the name or the whole copy.
 int FileCopy::keep(int fd, const std::string& dst, const Stamp& stamp) {
+    const std::string temporary = temporaryPath(dst);
     const bool flushed = ::fdatasync(fd) == 0;
-    if (::close(fd) != 0 || !flushed) {
+    if (::close(fd) != 0 || !flushed || ::rename(temporary.c_str(), dst.c_str()) != 0) {
         LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
-        ::unlink(dst.c_str());
+        ::unlink(temporary.c_str());
         return WriteFailed;
     }
     syncFolderOf(dst);
@@ -286,6 +319,7 @@ int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp&
         const Item& item = items[i];
         LOG_DEBUG() << "copy start targetPath:" << '"' + QString::fromStdString(item.dst) + '"';
         file = static_cast<int>(i) + 1;
+        const std::string temporary = temporaryPath(item.dst);
         int fd = -1;
         result = Mismatch;
         for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -296,10 +330,9 @@ int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp&
                 result = stop;
                 break;
             }
-            LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(item.dst) + '"';
-            ::unlink(item.dst.c_str());
-            Follower source(item.src), copy(item.dst);
-            result = copyBlocks(item.src, item.dst, source, copy, fd);
+            ::unlink(temporary.c_str());
+            Follower source(item.src), copy(temporary);
+            result = copyBlocks(item.src, temporary, source, copy, fd);
             const QString sourceDigest = source.finish(result == Copied);
             const QString copyDigest = copy.finish(result == Copied);
             if (result != Copied) break;
@@ -317,7 +350,7 @@ int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp&
             result = before;
         }
         if (result != Copied) {
-            ::unlink(item.dst.c_str());
+            ::unlink(temporary.c_str());
             break;
         }
         const std::string dst = item.dst;

@@ -40,9 +40,10 @@ public:
         bool verifying = false;
     };
 
-    // Copies each item in order into a fresh dst (an older file of that name is replaced), up to
-    // attempts times until the MD5 digests of src and dst are equal, and stamps it. Stops at the
-    // first item that does not copy: its dst is removed, the copies before it stay.
+    // Copies each item in order into a temporary file beside dst, up to attempts times until the
+    // MD5 digests of src and the copy are equal, brings it to storage, renames it to dst (an older
+    // file of that name is replaced only then) and stamps it. Stops at the first item that does
+    // not copy: its temporary file goes, an older dst and the copies before it stay.
     int copyAll(const std::vector<Item>& items, int attempts, const Stamp& stamp = {});
     int copyAndVerify(const std::string& src, const std::string& dst, int attempts);
     // How many items the last copyAll copied and checked.
@@ -57,8 +58,14 @@ public:
     bool cancelled() const;
 
     // The most the target's file system has to hold beyond what it holds now while the items are
-    // copied in order: each copy replaces an older file of its name, and a missing source counts 0.
+    // copied in order: each copy lies beside an older file of its name until it replaces it, and a
+    // missing source counts 0.
     static std::int64_t spaceNeeded(const std::vector<Item>& items);
+
+    // Where the copy to dst is written until it is whole: a hidden name in dst's folder.
+    static std::string temporaryPath(const std::string& dst);
+    // Removes the temporary files of copies that a power cut or a crash left in folder.
+    static void removeLeftovers(const std::string& folder);
 
 private:
     class Follower;

@@ -234,7 +234,7 @@ void BuildFileManage::printCopyFinished(int result) {
     if (!BuildPrint::instBuildPrint) openPrintPage(copied);
 }
 
-// The copy removed its target itself unless it was copied and checked.
+// The copy removed its unfinished file itself; an older file of the name stays unless the copy arrived.
 void BuildFileManage::otherStorageCopyFinished(int result) {
     LOG_CRITICAL() << "copy end" << result << '"' + copyDst + '"';
     copyDst.clear();

@@ -409,7 +409,7 @@ void ShowTFCard::TFDiskCopyAllFile(std::vector<FileCopy::Item> items) {
     isCopying = true;
 }
 
-// The copy removed the file it stopped at; the files copied before it stay.
+// The copy removed the unfinished file it stopped at; the files copied before it stay.
 void ShowTFCard::copyFinished(int result) {
     isCopying = false;
     switch (result) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Dialog/Notice.h"
+#include "UI/core/FileCopy.h"
 #include "UI/core/UsbDisk.h"
 #include "UI/shell/MainWindow.h"
 #include "rvsdk/src/HotPlug.h"
@@ -59,6 +60,7 @@ void MainWindow::setHotPlugMsg(rvsdk::HotPlug::DeviceType type, const std::strin
 }
 
 void MainWindow::usbUp() {
+    FileCopy::removeLeftovers(paths::mediaDir());
     usbMounted = true;
     emit sig_usbMount();
 }

@@ -18,6 +18,7 @@
 #include "Dialog/OneButtonDialog.h"
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/ResourcePaths.h"
+#include "UI/core/FileCopy.h"
 #include "UI/settings/Language.h"
 #include "UI/shell/FirmwareCheck.h"
 #include "UI/shell/Halt.h"
@@ -170,6 +171,7 @@ int printerMain(int argc, char** argv) {
         haltUntilRestart();
     }
     runStartupStep(InitTranslatorUnknownError, initTranslator);
+    FileCopy::removeLeftovers(paths::dataDir());
 
     MainWindow window(nullptr);
     window.show();

@@ -116,14 +116,15 @@ TEST_F(Copier, AStopKeepsTheEarlierFilesAndRemovesTheOneUnderWay) {
     }
 }
 
-TEST_F(Copier, AFailureRemovesItsTargetAndKeepsTheEarlierFiles) {
+TEST_F(Copier, AFailureLeavesNoPartialCopyAndKeepsTheOlderFileAndTheEarlierCopies) {
     root.write("/media/a.gcode", bytes(9000));
     root.mkdirs("/media/folder.gcode");
     root.write("/data/folder.gcode", "an older file of the name");
     EXPECT_EQ(copy.copyAll({item("a.gcode"), item("folder.gcode")}, 1), FileCopy::SourceUnreadable);
     EXPECT_EQ(copy.copiedFiles(), 1);
     EXPECT_TRUE(root.exists("/data/a.gcode"));
-    EXPECT_FALSE(root.exists("/data/folder.gcode"));
+    EXPECT_EQ(testsupport::readFile(path("/data/folder.gcode")), "an older file of the name");
+    EXPECT_FALSE(root.exists("/data/.folder.gcode.copy"));
     EXPECT_EQ(copy.copyAll({item("missing.gcode")}, 1), FileCopy::CannotOpen);
 }
 
@@ -136,19 +137,19 @@ TEST_F(Copier, TheRoomNeededCountsWhatIsCopiedInSixtyFourBits) {
     constexpr std::int64_t kGiB = std::int64_t(1) << 30;
     sized("/media/huge.gcode", 3 * kGiB);
     sized("/media/small.gcode", 1024);
-    sized("/data/small.gcode", 4096);  // replaced, so its room is freed first
+    sized("/data/small.gcode", 4096);  // replaced once its copy lies beside it
     sized("/media/sub/huge.gcode", 2 * kGiB + 1);
-    EXPECT_EQ(FileCopy::spaceNeeded({item("huge.gcode"), item("small.gcode")}), 3 * kGiB);
+    EXPECT_EQ(FileCopy::spaceNeeded({item("huge.gcode"), item("small.gcode")}), 3 * kGiB + 1024);
     EXPECT_EQ(FileCopy::spaceNeeded({item("small.gcode"), item("huge.gcode")}), 3 * kGiB - 3072);
-    // Two files of one name: the second replaces the first.
+    // Two files of one name: the second lies beside the first, then replaces it.
     EXPECT_EQ(FileCopy::spaceNeeded(
                   {item("huge.gcode"), {path("/media/sub/huge.gcode"), path("/data/huge.gcode")}}),
-              3 * kGiB);
+              5 * kGiB + 1);
     EXPECT_EQ(FileCopy::spaceNeeded(
                   {{path("/media/sub/huge.gcode"), path("/data/huge.gcode")}, item("huge.gcode")}),
-              3 * kGiB);
+              5 * kGiB + 1);
     EXPECT_EQ(FileCopy::spaceNeeded({item("missing.gcode")}), 0);
-    EXPECT_EQ(FileCopy::spaceNeeded({item("small.gcode")}), 0);
+    EXPECT_EQ(FileCopy::spaceNeeded({item("small.gcode")}), 1024);
 }
 
 // A file system that fills up during the copy: the write fails, the partial copy goes. A small
