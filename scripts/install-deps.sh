@@ -8,7 +8,9 @@ packages=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libjsoncpp-dev libcurl4-openssl-dev libboost-regex-dev libssl-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei
+  # The stand-in for the board's font (Latin, Chinese, Japanese, "℃"), and what fontconfig falls
+  # back to for what it lacks: Korean and the rest of CJK, Thai and Arabic.
+  fonts-arphic-uming fonts-wqy-microhei fonts-droid-fallback fonts-noto-ui-core
   iproute2
   curl  # the update benchmark measures against it
   xvfb  # the picture tests grab what a real X display shows

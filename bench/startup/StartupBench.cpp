@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kShownTimeoutMs = 20000;
 constexpr unsigned long kIdleMs = 3000;
-const char* const kFontSource = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 QProcessEnvironment environmentFor(const QString& root) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PRINTER_ROOT", root);
@@ -39,8 +37,8 @@ public:
         QDir root(dir.path());
         root.mkpath("opt/PROGRAM/log");
         root.mkpath("opt/PROGRAM/config");
-        root.mkpath("opt/qt-4.8.6/lib/fonts");
-        QFile::copy(kFontSource, dir.filePath("opt/qt-4.8.6/lib/fonts/code2000.ttf"));
+        if (QProcess::execute("bash", {INSTALL_FONT_SCRIPT, dir.path()}) != 0)
+            throw std::runtime_error("the font could not be installed");
         sim.setProcessEnvironment(environmentFor(dir.path()));
         sim.start(PRINTER_SIM_BINARY, {"--root", dir.path()});
         if (!sim.waitForReadyRead(10000) || !sim.readLine().startsWith("ready"))

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "tests/support/ProgramStores.h"
+#include "tools/ProcessRunner.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,15 @@ std::string readFile(const std::string& path) {
 
 void makeDirs(const std::string& path) {
     fs::create_directories(path);
+}
+
+void installInterfaceFont(const TempRoot& root) {
+    tools::ProcessOptions options;
+    options.captureOutput = true;
+    const tools::ProcessResult installed =
+        tools::runProcess({"bash", INSTALL_FONT_SCRIPT, root.path()}, options);
+    if (!installed.ok())
+        throw std::runtime_error("the interface font could not be installed: " + installed.output);
 }
 
 void writeFile(const std::string& path, const std::string& contents) {

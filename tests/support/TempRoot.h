@@ -37,6 +37,10 @@ private:
     std::string savedPath_;
 };
 
+// Puts the interface font where the program loads it from under the root, as
+// scripts/install-font.sh does for the run command; throws std::runtime_error when it cannot.
+void installInterfaceFont(const TempRoot& root);
+
 // Reads a whole file; empty when it cannot be read.
 std::string readFile(const std::string& path);
 // Writes a whole file, making its folders.

@@ -54,7 +54,7 @@ protected:
         moved();
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
-    // The stand-in font off the board has no Thai or Arabic glyphs: their boxes say nothing of
+    // Off the board Thai and Arabic come from fallback faces: their boxes say nothing of
     // the width the real font takes.
     static bool measurable() {
         return GetParam() != std::string("thai") && GetParam() != std::string("arabic");

@@ -29,7 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wifipagetest;
 
-// The languages the language page offers (the stand-in font has their glyphs).
+// The languages the language page offers.
 const char* const kLanguages[] = {"english", "chinese-cn", "japanese", "german", "french", "spanish"};
 
 QString translated(const char* source) {

@@ -272,7 +272,8 @@ TEST_F(Screens, PagesOfThePrintRoad) {
                   new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
     saveShownPage("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
 
-    // Thai and Arabic have no glyphs in the stand-in font, so their widths cannot be judged here.
+    // Off the board Thai and Arabic come from fallback faces, whose widths say nothing of the
+    // board's font: they cannot be judged here.
     for (const char* language :
          {"chinese-cn", "japanese", "german", "french", "spanish", "korean", "hungary"}) {
         getConfigFile()->configFile()->setPrinterLanguage(language);
@@ -298,7 +299,7 @@ TEST_F(Screens, PagesOfThePrintRoad) {
 }
 
 // The running print's pop-up, its parameters, the filament change in its steps and the copies'
-// dialogs, in every language whose glyphs the stand-in font has.
+// dialogs, in every language whose widths the stand-in font gives.
 TEST_F(Screens, PagesOfARunningPrint) {
     testsupport::GxFile gx;
     gx.image1 = partPicture();
@@ -425,7 +426,7 @@ TEST_F(Screens, StartupMessages) {
                new OneLableDialog("There was a problem\nwith the firmware update.\nPlease try again."));
 }
 
-// Thai and Arabic are left out: the stand-in font has no glyphs for them.
+// Thai and Arabic are left out: off the board fallback faces draw them, at widths of their own.
 TEST_F(Screens, SlicerNoticesInEveryLanguage) {
     auto server = [](const char* text) { return QCoreApplication::translate("myServer", text); };
     auto update = [](const char* text) { return QCoreApplication::translate("Update", text); };
@@ -547,7 +548,7 @@ TEST_F(UpdateScreens, EachState) {
     whileAsked([this](Update*, TwoButtonDialog*) { saveScreen("update_question"); });
 }
 
-// Thai and Arabic are left out: the stand-in font has no glyphs for them, so nothing measured here
+// Thai and Arabic are left out: off the board fallback faces draw them, so nothing measured here
 // would say how they fit.
 TEST_F(UpdateScreens, TextsFitInEveryLanguage) {
     for (const char* language :

@@ -28,8 +28,6 @@ extern "C" char** environ;
 
 namespace {
 
-const char* const kFontSource = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 // Runs this test binary for the one test; its exit status, or -1 when it could not be run.
 int runAloneInChild(const std::string& testName) {
     std::vector<std::string> args = {"/proc/self/exe", "--gtest_filter=" + testName};
@@ -108,7 +106,7 @@ void passStartupProbeCheck(const testsupport::Simulator& board) {
 void prepareRoot(const testsupport::TempRoot& root) {
     root.mkdirs("/opt/PROGRAM/log");
     root.write("/opt/PROGRAM/config/config.json", "{ \"general\" : { \"buzzerStatus\" : false } }\n");
-    root.write("/opt/qt-4.8.6/lib/fonts/code2000.ttf", testsupport::readFile(kFontSource));
+    testsupport::installInterfaceFont(root);
     // The main window's start-up search for a USB disk finds none.
     for (const char* tool : {"fdisk", "mount", "umount", "df"})
         testsupport::installFakeTool(root, {tool, ""});
