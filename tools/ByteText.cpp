@@ -69,7 +69,11 @@ std::string bytesAsUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string bytesFromUtf8(std::string_view text) {
+namespace {
+
+// text with each carrier replaced by what put(out, byte) writes for its byte.
+template <typename Put>
+std::string replaceCarriers(std::string_view text, Put put) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -77,13 +81,28 @@ std::string bytesFromUtf8(std::string_view text) {
         const std::string_view rest = text.substr(i);
         if (startsWithCarrier(rest)) {
             const unsigned codePoint = 0xF000 | ((byteAt(rest, 1) & 0x3F) << 6) | (byteAt(rest, 2) & 0x3F);
-            out += static_cast<char>(codePoint - carrierBase);
+            put(out, static_cast<unsigned char>(codePoint - carrierBase));
             i += 3;
         } else {
             out += text[i++];
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string bytesFromUtf8(std::string_view text) {
+    return replaceCarriers(text,
+                           [](std::string& out, unsigned char byte) { out += static_cast<char>(byte); });
+}
+
+std::string carriedBytesAsLatin1(std::string_view text) {
+    // U+0080 to U+00FF in UTF-8.
+    return replaceCarriers(text, [](std::string& out, unsigned char byte) {
+        out += static_cast<char>(0xC0 | (byte >> 6));
+        out += static_cast<char>(0x80 | (byte & 0x3F));
+    });
 }
 
 }  // namespace tools

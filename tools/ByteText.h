@@ -17,4 +17,8 @@ std::string bytesAsUtf8(std::string_view bytes);
 // The bytes bytesAsUtf8 was given; any other text comes back as it is, but for U+F780 to U+F7FF.
 std::string bytesFromUtf8(std::string_view text);
 
+// The text for a person to read: each byte bytesAsUtf8 carried becomes the Latin-1 character of
+// that byte ("Caf" and the byte E9 read "Café"); the rest stays as it is.
+std::string carriedBytesAsLatin1(std::string_view text);
+
 }  // namespace tools

@@ -8,8 +8,9 @@ namespace {
 class QtClock : public PageClock {
 public:
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
+    // Precise: a coarse timer may run 5% long, and a 5 s hold would last 5.25 s.
     void callAfter(Duration delay, QObject* context, std::function<void()> call) override {
-        QTimer::singleShot(delay, context, std::move(call));
+        QTimer::singleShot(delay, Qt::PreciseTimer, context, std::move(call));
     }
     void pause(Duration delay) override { std::this_thread::sleep_for(delay); }
 };

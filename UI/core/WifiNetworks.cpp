@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/ByteText.h"
+
 using namespace WIFINAMESPACE;
 
 namespace wifipage {
@@ -36,6 +38,10 @@ WI_FI_key_mgmt keyManagementFor(const std::string& authSuite) {
 WifiInfo wifiInfoFrom(const wifi_ap_t& ap) {
     return WifiInfo(QString::fromStdString(ap.ssid), ap.authSuite == kOpenSuite ? WifiUnlocked : WifiLocked,
                     signalLevelFor(ap.signalDbm), keyManagementFor(ap.authSuite));
+}
+
+QString shownName(const QString& ssid) {
+    return QString::fromStdString(tools::carriedBytesAsLatin1(ssid.toStdString()));
 }
 
 QString signalIconName(const WifiInfo& info) {

@@ -32,6 +32,11 @@ WIFINAMESPACE::WI_FI_key_mgmt keyManagementFor(const std::string& authSuite);
 // management; no connect text.
 WIFINAMESPACE::WifiInfo wifiInfoFrom(const WIFINAMESPACE::wifi_ap_t& ap);
 
+// A network's name as the list shows it: bytes that are no UTF-8 (carried as tools/ByteText.h
+// says) read as Latin-1, as an old access point most likely meant them. The network is still
+// joined and forgotten by its name as it is, byte for byte.
+QString shownName(const QString& ssid);
+
 // The icon name of a row: "WiFi_01" to "WiFi_04" by signal level, "_lock" added when protected.
 QString signalIconName(const WIFINAMESPACE::WifiInfo& info);
 // The tick that stands in place of the signal icon of the connected network.

@@ -28,7 +28,7 @@ QString axisText(const char* axis, float value) {
 Manual::Manual(QWidget* parent) : Page(parent), ui(new Ui::Manual) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    bindPressedIcon(ui->back, "Back");
+    page::setButtonIcon(ui->back, "Back");  // no pressed look on this page
     instManual = this;
     serial = ExecuteGetSerialObject()->serial();
     if (serial) serial->serialSendCode(board::kMotorsOn);

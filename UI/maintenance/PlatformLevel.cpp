@@ -59,7 +59,7 @@ double storedOffset() {
 PlatformLevel::PlatformLevel(QWidget* parent) : Page(parent), ui(new Ui::PlatformLevel) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    bindPressedIcon(ui->back, "Back");
+    page::setButtonIcon(ui->back, "Back");  // no pressed look on this page
     serial = ExecuteGetSerialObject()->serial();
     if (serial) {
         serial->serialCheckCode(board::kStop);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QtDebug>
 #include <cstdlib>
 
@@ -110,16 +111,16 @@ void Preheat::on_back_clicked() {
 }
 
 void Preheat::on_extruderTempMinus_pressed() {
-    startRepeat(0);
+    startRepeat(0, nozzle.minus);
 }
 void Preheat::on_extruderTempPlus_pressed() {
-    startRepeat(1);
+    startRepeat(1, nozzle.plus);
 }
 void Preheat::on_platformTempMinus_pressed() {
-    startRepeat(2);
+    startRepeat(2, platform.minus);
 }
 void Preheat::on_platformTempPlus_pressed() {
-    startRepeat(3);
+    startRepeat(3, platform.plus);
 }
 void Preheat::on_extruderTempMinus_released() {
     stopRepeat();
@@ -134,9 +135,12 @@ void Preheat::on_platformTempPlus_released() {
     stopRepeat();
 }
 
-void Preheat::startRepeat(int mode) {
+void Preheat::startRepeat(int mode, const QToolButton* arrow) {
     QPointer<Preheat> alive(this);
     if (!passTapGuard() || !alive) return;
+    // The guard let the events run that waited behind the press: a release among them has ended
+    // this hold before it began (a tap quicker than the screen was served).
+    if (!arrow->isDown()) return;
     holdMode = mode;
     repeatTimer->start();
 }

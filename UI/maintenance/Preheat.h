@@ -66,7 +66,7 @@ private:
         QLabel* target = nullptr;
     };
 
-    void startRepeat(int mode);
+    void startRepeat(int mode, const QToolButton* arrow);
     void stopRepeat();
     // Holding an arrow: one degree a step; at a bound the arrow pointing past it greys out.
     void stepSetPoint(Heater& heater, int step);

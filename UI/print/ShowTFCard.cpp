@@ -254,7 +254,9 @@ void ShowTFCard::slot_click_btn_released() {
     if (tile == kTiles) return;
     if (clickTimer->isActive()) {
         clickTimer->stop();
-    } else if (!isSelectMode) {
+    } else if (isSelectMode) {
+        return;  // a long press in select mode does nothing at all
+    } else {
         enterSelectMode();
     }
     tapEntry(pageIndex * kTiles + tile);

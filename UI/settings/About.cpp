@@ -13,6 +13,7 @@
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/Notice.h"
 #include "Execute/ExecuteGetSerialObject.h"
+#include "Resource/Look.h"
 #include "UI/core/LogExport.h"
 #include "UI/core/MachineInfo.h"
 #include "UI/core/VersionDirectory.h"
@@ -47,7 +48,7 @@ QString newestVersion(const std::string& dir) {
 About::About(QWidget* parent) : Page(parent), ui(new Ui::About), serial(ExecuteGetSerialObject()->serial()) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    bindPressedLook(ui->back, "Back");
+    bindPressedLook(ui->back, "Back", look::kText);  // released in black, not in the pages' #222222
     ui->OnePageWidget->move(0, 0);
     ui->twoPageWidget->move(0, 0);
     ui->twoPageWidget->hide();

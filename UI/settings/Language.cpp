@@ -7,6 +7,7 @@
 
 #include "Config/Config.h"
 #include "Dialog/OneButtonDialog.h"
+#include "Resource/Look.h"
 #include "Resource/ResourcePaths.h"
 #include "UI/settings/Setting.h"
 #include "UI/shell/MainWindow.h"
@@ -41,7 +42,7 @@ bool Language::loadCatalogue(const QString& code) {
 Language::Language(QWidget* parent) : Page(parent), ui(new Ui::Language) {
     LOG_CRITICAL();
     ui->setupUi(this);
-    bindPressedLook(ui->back, "Back");
+    bindPressedLook(ui->back, "Back", look::kText);  // released in black, not in the pages' #222222
     instLanguage = this;
     initView();
     if (MainWindow::instMainWindow)

@@ -25,7 +25,7 @@ Scanner::Scanner(QString device, QWidget* parent)
           [this] { emit sig_readerStopped(); }) {
     LOG_CRITICAL() << device;
     ui->setupUi(this);
-    page::setUp(this);
+    page::setUp(this, size());  // 8 px taller than the other pages: its form's size
     page::retranslateOnLanguageChange(this, [this] { retranslate(); });
     ui->skip->hide();
     connect(this, &Scanner::sig_showScanStr, this, &Scanner::showScanStr);

@@ -98,6 +98,9 @@ WIFIPage::WIFIPage(QWidget* parent) : Page(parent), form(new Ui_WIFIPage) {
     clickTimer->setInterval(kClickWindowMs);
     connect(clickTimer, &QTimer::timeout, this, &WIFIPage::timerOut);
     connect(table, &QTableWidget::itemClicked, this, &WIFIPage::itemDoClicked);
+    // Qt makes a second press within its double-click interval a double click, which the table
+    // reports apart from its clicks: it is the second tap all the same.
+    connect(table, &QTableWidget::itemDoubleClicked, this, &WIFIPage::itemDoClicked);
     connect(wifi, &Wifi::evt_wificonnect_success, this, &WIFIPage::changeUIForWIFIConnected);
     connect(wifi, &Wifi::evt_wificonnect_failed, this, &WIFIPage::changeUIForWIFIConnectFailed);
     connect(this, &WIFIPage::sig_hideOneLableDialog, this, &WIFIPage::hideOneLableDialog,
@@ -194,7 +197,7 @@ void WIFIPage::showList() {
         const WifiInfo& info = *showInfoList[static_cast<size_t>(row)];
         table->setItem(row, 0, new QTableWidgetItem(QStringLiteral(" ")));
         table->setRowHeight(row, kRowHeight);
-        table->setItem(row, kNameColumn, new QTableWidgetItem(info.ssid()));
+        table->setItem(row, kNameColumn, new QTableWidgetItem(wifipage::shownName(info.ssid())));
         const bool tick = row == 0 && info.connect() == wifipage::kConnected;
         table->setItem(row, kIconColumn,
                        new QTableWidgetItem(QIcon(look::icon(tick ? wifipage::kConnectedIcon
@@ -240,8 +243,9 @@ void WIFIPage::itemDoClicked(QTableWidgetItem* item) {
     doubleClicked = true;
     clickTimer->stop();
     clickedItem = nullptr;
-    const QTableWidgetItem* name = form->tableWidget->item(item->row(), kNameColumn);
-    const QString ssid = name ? name->text() : QString();
+    // The network by its row: the row shows its name as a person reads it.
+    const size_t row = static_cast<size_t>(item->row());
+    const QString ssid = row < showInfoList.size() ? showInfoList[row]->ssid() : QString();
     waitingSecondClick = false;
     doubleClicked = false;
     if (currentSsid.isEmpty() || currentSsid != ssid) return;
@@ -249,8 +253,8 @@ void WIFIPage::itemDoClicked(QTableWidgetItem* item) {
     // The list may be rebuilt while the question is open (a success arriving), which deletes the
     // row's items: the forget goes by the name asked about.
     QPointer<WIFIPage> alive(this);
-    auto* question =
-        new TwoButtonDialog(tr("Forget SSID"), tr("Forget SSID") + "\n" + ssid, QString(), QString());
+    auto* question = new TwoButtonDialog(
+        tr("Forget SSID"), tr("Forget SSID") + "\n" + wifipage::shownName(ssid), QString(), QString());
     const int answer = question->exec();
     if (answer == 1 && alive) itemDoubleClicked(ssid);
 }

@@ -1,11 +1,13 @@
 #include "UI/shell/Page.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QList>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -63,17 +65,58 @@ private:
     std::function<void()> retranslate;
 };
 
+// The windows a page opens while it is built (an overlay, a notice) are shown before the page
+// itself, which its opener shows afterwards and which would then lie above them: once the page
+// is up they are raised above it again.
+class OpenedWhileBuilt : public QObject {
+public:
+    explicit OpenedWhileBuilt(QWidget* page) : QObject(page) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow()) return false;
+        if (widget != parent()) {
+            opened << widget;
+            return false;
+        }
+        // The page is being shown: it lies on top once this event is over.
+        QCoreApplication::instance()->removeEventFilter(this);
+        const QList<QPointer<QWidget>> above = opened;
+        QMetaObject::invokeMethod(
+            widget,
+            [above] {
+                for (const QPointer<QWidget>& window : above)
+                    if (window && window->isVisible()) window->raise();
+            },
+            Qt::QueuedConnection);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> opened;
+};
+
 }  // namespace
 
 void setUp(QWidget* page) {
+    setUp(page, look::pageRect.size());
+}
+
+void setUp(QWidget* page, QSize size) {
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->setWindowFlags(page->windowFlags() | Qt::FramelessWindowHint);
     QPalette palette = page->palette();
     palette.setBrush(QPalette::Window, QBrush(QPixmap(look::background())));
     page->setPalette(palette);
     page->setAutoFillBackground(true);
-    page->setFixedSize(look::pageRect.size());
+    page->setFixedSize(size);
     page->move(look::pageRect.topLeft());
+    new OpenedWhileBuilt(page);
 }
 
 void leave(QWidget* page) {
@@ -88,16 +131,24 @@ void bindPressedIcon(QToolButton* button, const QString& name) {
 }
 
 QString textButtonStyle(bool pressed) {
-    return QStringLiteral("border: 0px;color:%1;font:16px").arg(pressed ? look::kAccent : look::kInk);
+    return textButtonStyle(pressed, look::kInk);
+}
+
+QString textButtonStyle(bool pressed, const char* releasedInk) {
+    return QStringLiteral("border: 0px;color:%1;font:16px").arg(pressed ? look::kAccent : releasedInk);
 }
 
 void bindPressedLook(QToolButton* button, const QString& name) {
+    bindPressedLook(button, name, look::kInk);
+}
+
+void bindPressedLook(QToolButton* button, const QString& name, const char* releasedInk) {
     bindPressedIcon(button, name);
     button->setStyleSheet(textButtonStyle(false));
     QObject::connect(button, &QToolButton::pressed, button,
                      [button] { button->setStyleSheet(textButtonStyle(true)); });
     QObject::connect(button, &QToolButton::released, button,
-                     [button] { button->setStyleSheet(textButtonStyle(false)); });
+                     [button, releasedInk] { button->setStyleSheet(textButtonStyle(false, releasedInk)); });
 }
 
 void setButtonIcon(QToolButton* button, const QString& name) {

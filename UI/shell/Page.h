@@ -32,6 +32,7 @@
 // Each page with texts has its line in tests/UI/settings/LiveLanguageTest.cpp, which switches the language
 // with every page open and compares each with one built afterwards.
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -40,8 +41,10 @@ class QWidget;
 
 namespace page {
 
-// Frameless, deleted on close, 480 x 232 at (0, 40) below the status bar, with the page background.
+// Frameless, deleted on close, 480 x 232 (or the size given) at (0, 40) below the status bar,
+// with the page background.
 void setUp(QWidget* page);
+void setUp(QWidget* page, QSize size);
 
 // Back: behind the tap guard; pending events are delivered, then the page closes (and so is
 // deleted) unless one of those events deleted it already.
@@ -50,14 +53,18 @@ void leave(QWidget* page);
 // The button shows icon name; while pressed it shows name + "_c".
 void bindPressedIcon(QToolButton* button, const QString& name);
 
-// The same, and the button's 16-px text turns red while pressed ("border: 0px;color:...;font:16px").
+// The same, and the button's 16-px text turns red while pressed ("border: 0px;color:...;font:16px")
+// and back to releasedInk (the pages' #222222, or black on some) when released.
 void bindPressedLook(QToolButton* button, const QString& name);
+void bindPressedLook(QToolButton* button, const QString& name, const char* releasedInk);
 
 // The button shows icon name.
 void setButtonIcon(QToolButton* button, const QString& name);
 
-// The style of a page's 16-px text button: "border: 0px;color:#222222;font:16px", red when pressed.
+// The style of a page's 16-px text button: "border: 0px;color:#222222;font:16px" (or the ink
+// given), red when pressed.
 QString textButtonStyle(bool pressed);
+QString textButtonStyle(bool pressed, const char* releasedInk);
 
 // Opens a page of kind P (new P(args...)) unless instance says one is open, records it there and
 // shows it; the opener stays open beneath it.
@@ -96,5 +103,8 @@ protected:
     }
     static void bindPressedLook(QToolButton* button, const QString& name) {
         page::bindPressedLook(button, name);
+    }
+    static void bindPressedLook(QToolButton* button, const QString& name, const char* releasedInk) {
+        page::bindPressedLook(button, name, releasedInk);
     }
 };

@@ -105,3 +105,9 @@ TEST(ByteText, AFileNameCarriedThroughAQStringComesBack) {
     EXPECT_EQ(bytesFromUtf8(shown.toStdString()), name);
     EXPECT_FALSE(shown.contains(QChar(0xFFFD)));
 }
+
+TEST(ByteText, CarriedBytesReadAsLatin1AndTheRestAsItIs) {
+    EXPECT_EQ(tools::carriedBytesAsLatin1(bytesAsUtf8("Caf\xE9")), "Caf\xC3\xA9");
+    EXPECT_EQ(tools::carriedBytesAsLatin1(bytesAsUtf8("Caf\xC3\xA9 \xFF")), "Caf\xC3\xA9 \xC3\xBF");
+    EXPECT_EQ(tools::carriedBytesAsLatin1("plain"), "plain");
+}
