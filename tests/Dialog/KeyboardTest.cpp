@@ -15,6 +15,7 @@
 #include "Dialog/Keyboard.h"
 #include "Execute/OneTimesClicked.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     void tap(const char* name) const {
         QToolButton* button = key(name);
         ASSERT_TRUE(button->isVisible()) << name << " is not on screen";
-        QTest::mouseClick(button, Qt::LeftButton);
+        testsupport::touch::tap(button);
     }
     QLineEdit* field() const { return keyboard->findChild<QLineEdit*>("pinyin"); }
     QString visiblePage() const {
@@ -201,7 +202,8 @@ TEST_F(KeyboardTest, EnterEmitsOnceThenTheKeyboardIsGone) {
     tap("hz_5");
     tap("pushButton_Enter");
     EXPECT_EQ(received, "5");
-    EXPECT_FALSE(keyboard->isVisible());
+    // Enter acts on its press: by the release the keyboard may be gone already.
+    EXPECT_TRUE(keyboard.isNull() || !keyboard->isVisible());
     processDeferredDeletes();
     EXPECT_TRUE(keyboard.isNull());
     EXPECT_EQ(Keyboard::instKeyboard, nullptr);
@@ -211,14 +213,7 @@ TEST_F(KeyboardTest, DoubleTapOnEnterSendsOnce) {
     open(false, "");
     tap("hz_8");
     QToolButton* enter = key("pushButton_Enter");
-    const QPointF centre = QRectF(enter->rect()).center();
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::postEvent(enter, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
-                                                           Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(enter, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
-                                                           Qt::NoButton, Qt::NoModifier));
-    }
-    QCoreApplication::processEvents();
+    testsupport::touch::tapsInOneBatch({enter, enter});
     ASSERT_EQ(sent->count(), 1);
     EXPECT_EQ(sent->at(0).at(0).toString(), "8");
 }
@@ -226,9 +221,9 @@ TEST_F(KeyboardTest, DoubleTapOnEnterSendsOnce) {
 TEST_F(KeyboardTest, BackEmitsNothingAndClosesBehindTheTapGuard) {
     open(false, "name:kept");
     auto* back = key("pushButton_esc");
-    QTest::mousePress(back, Qt::LeftButton);
+    testsupport::touch::press(back);
     EXPECT_EQ(back->styleSheet(), "border: 0px;color:#C2172D;font:16px");
-    QTest::mouseRelease(back, Qt::LeftButton);
+    testsupport::touch::release();
     EXPECT_EQ(back->styleSheet(), "border: 0px;color:#000000;font:16px");
     EXPECT_FALSE(keyboard->isVisible());
     EXPECT_EQ(sent->count(), 0);

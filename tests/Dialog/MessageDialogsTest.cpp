@@ -10,6 +10,7 @@
 #include "Dialog/OneButtonDialog.h"
 #include "Execute/OneTimesClicked.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(MessageDialogs, OneButtonNoticeClosesOnOkAndClearsItsPointer) {
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, notice);
     QPointer<OneButtonDialog> alive(notice);
     notice->show();
-    QTest::mouseClick(notice->findChild<QToolButton*>("ok"), Qt::LeftButton);
+    testsupport::touch::tap(notice->findChild<QToolButton*>("ok"));
     EXPECT_FALSE(notice->isVisible());
     processDeferredDeletes();
     EXPECT_TRUE(alive.isNull());
@@ -52,10 +53,10 @@ TEST_F(MessageDialogs, OneButtonOkIsGuarded) {
     auto* notice = new OneButtonDialog("", "export success", "");
     notice->show();
     OneTimesClicked()->setOneTimesClicked(nullptr, "TOOLBUTTON_R25_STYLE");
-    QTest::mouseClick(notice->findChild<QToolButton*>("ok"), Qt::LeftButton);
+    testsupport::touch::tap(notice->findChild<QToolButton*>("ok"));
     EXPECT_TRUE(notice->isVisible());
     waitUntilGuardFree();
-    QTest::mouseClick(notice->findChild<QToolButton*>("ok"), Qt::LeftButton);
+    testsupport::touch::tap(notice->findChild<QToolButton*>("ok"));
     EXPECT_FALSE(notice->isVisible());
 }
 
@@ -66,7 +67,7 @@ TEST_F(MessageDialogs, OkSurvivesTheNoticeBeingDeletedWhilePendingEventsRun) {
     notice->show();
     QMetaObject::invokeMethod(
         qApp, [notice] { delete notice; }, Qt::QueuedConnection);
-    QTest::mouseClick(notice->findChild<QToolButton*>("ok"), Qt::LeftButton);
+    testsupport::touch::tap(notice->findChild<QToolButton*>("ok"));
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
 }
@@ -74,8 +75,7 @@ TEST_F(MessageDialogs, OkSurvivesTheNoticeBeingDeletedWhilePendingEventsRun) {
 TEST_F(MessageDialogs, OneButtonExecEndsOnOk) {
     auto* notice = new OneButtonDialog("", "The firmware update\nfailed, click OK to repair.", "OK");
     QPointer<OneButtonDialog> alive(notice);
-    QTimer::singleShot(20,
-                       [alive] { QTest::mouseClick(alive->findChild<QToolButton*>("ok"), Qt::LeftButton); });
+    QTimer::singleShot(20, [alive] { testsupport::touch::tap(alive->findChild<QToolButton*>("ok")); });
     notice->exec();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);

@@ -9,6 +9,7 @@
 #include "Dialog/OneLableDialog.h"
 #include "Dialog/SendFileDialog.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(OverlayDialogs, OneLableDialogCoversTheScreenOnTopAndTakesTheTaps) {
         ASSERT_NE(hit, nullptr) << p.x() << "," << p.y();
         EXPECT_EQ(hit->window(), overlay) << p.x() << "," << p.y();
     }
-    QTest::mouseClick(overlay->windowHandle(), Qt::LeftButton, {}, QPoint(50, 60));
+    testsupport::touch::tapAt(overlay, QPoint(50, 60));
     EXPECT_EQ(pageTaps, 0);
 
     overlay->setLabelText("Repair is complete,\nplease restart the printer");

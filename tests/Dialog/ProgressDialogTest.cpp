@@ -8,6 +8,7 @@
 
 #include "Dialog/ProgressDialog.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(ProgressDialogTest, CancelClosesItAndTheCopierSeesTheNullPointer) {
     EXPECT_EQ(ProgressDialog::instProgressDialog, dialog);
     QPointer<ProgressDialog> alive(dialog);
     dialog->show();
-    QTest::mouseClick(dialog->findChild<QToolButton*>("ok"), Qt::LeftButton);
+    testsupport::touch::tap(dialog->findChild<QToolButton*>("ok"));
     processDeferredDeletes();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(ProgressDialog::instProgressDialog, nullptr);

@@ -11,6 +11,7 @@
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/OneTimesClicked.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ struct ExecCase {
 
 TEST_F(TwoButtonDialogTest, ExecResultAndTheDialogIsGoneAfterwards) {
     const ExecCase cases[] = {
-        {"OK tapped", [](TwoButtonDialog* d) { QTest::mouseClick(button(d, "ok"), Qt::LeftButton); }, 1},
-        {"Back tapped", [](TwoButtonDialog* d) { QTest::mouseClick(button(d, "cancel"), Qt::LeftButton); },
-         0},
+        {"OK tapped", [](TwoButtonDialog* d) { testsupport::touch::tap(button(d, "ok")); }, 1},
+        {"Back tapped", [](TwoButtonDialog* d) { testsupport::touch::tap(button(d, "cancel")); }, 0},
         {"closed from outside", [](TwoButtonDialog* d) { d->close(); }, 0},
         {"deleted from outside", [](TwoButtonDialog* d) { delete d; }, 0},
     };
@@ -60,9 +60,8 @@ TEST_F(TwoButtonDialogTest, SecondTapWithinTheGuardWindowIsIgnored) {
     QSignalSpy accepted(dialog, &QDialog::accepted);
     QSignalSpy finished(dialog, &QDialog::finished);
     QTimer::singleShot(20, [dialog] {
-        QTest::mouseClick(button(dialog, "ok"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "ok"), Qt::LeftButton);
-        QTest::mouseClick(button(dialog, "cancel"), Qt::LeftButton);
+        testsupport::touch::tapsInOneBatch(
+            {button(dialog, "ok"), button(dialog, "ok"), button(dialog, "cancel")});
     });
     EXPECT_EQ(dialog->exec(), 1);
     EXPECT_EQ(accepted.count(), 1);
@@ -78,10 +77,10 @@ TEST_F(TwoButtonDialogTest, ButtonsAreFreeAgainAfterTheTapThatOpenedIt) {
     bool openAfterFirstTap = false;
     QTimer::singleShot(0, [&] {
         armedAtFirstTap = OneTimesClicked()->isHasClicked();
-        QTest::mouseClick(button(dialog, "ok"), Qt::LeftButton);
+        testsupport::touch::tap(button(dialog, "ok"));
         openAfterFirstTap = alive && dialog->isVisible();
         QTimer::singleShot(150, [alive] {
-            if (alive) QTest::mouseClick(button(alive, "ok"), Qt::LeftButton);
+            if (alive) testsupport::touch::tap(button(alive, "ok"));
         });
     });
     EXPECT_EQ(dialog->exec(), 1);

@@ -11,6 +11,7 @@
 
 #include "Execute/OneTimesClicked.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -95,33 +96,33 @@ TEST_F(TapGuard, SecondTapWithinTheWindowIsIgnoredAfterItRuns) {
         const int before = page->printRuns;
         QElapsedTimer sinceFirst;
         sinceFirst.start();
-        QTest::mouseClick(&page->print, Qt::LeftButton);
+        testsupport::touch::quickTap(&page->print);
         ASSERT_EQ(page->printRuns, before + 1);
         QTest::qWait(50);
-        QTest::mouseClick(&page->print, Qt::LeftButton);
+        testsupport::touch::quickTap(&page->print);
         if (sinceFirst.elapsed() >= windowMs) continue;
         checkedWithinWindow = true;
         EXPECT_EQ(page->printRuns, before + 1);
 
         QTest::qWait(150 - static_cast<int>(sinceFirst.elapsed()));
-        QTest::mouseClick(&page->print, Qt::LeftButton);
+        testsupport::touch::tap(&page->print);
         EXPECT_EQ(page->printRuns, before + 2);
     }
     EXPECT_TRUE(checkedWithinWindow);
 }
 
 TEST_F(TapGuard, AnotherGuardedButtonWithinTheWindowIsIgnored) {
-    QTest::mouseClick(&page->print, Qt::LeftButton);
-    QTest::mouseClick(&page->back, Qt::LeftButton);
+    testsupport::touch::tap(&page->print);
+    testsupport::touch::tap(&page->back);
     EXPECT_EQ(page->printRuns, 1);
     EXPECT_EQ(page->backRuns, 0);
 }
 
 TEST_F(TapGuard, UnguardedHandlersAreNeverBlocked) {
-    QTest::mouseClick(&page->print, Qt::LeftButton);
+    testsupport::touch::tap(&page->print);
     ASSERT_TRUE(OneTimesClicked()->isHasClicked());
-    QTest::mouseClick(&page->list, Qt::LeftButton);
-    QTest::mouseClick(&page->list, Qt::LeftButton);
+    testsupport::touch::tap(&page->list);
+    testsupport::touch::tap(&page->list);
     EXPECT_EQ(page->listRuns, 2);
 }
 

@@ -18,6 +18,7 @@
 #include "UI/maintenance/UnloadFilament.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     }
     QToolButton* button(const char* name) { return page->template findChild<QToolButton*>(name); }
     QLabel* label(const char* name) { return page->template findChild<QLabel*>(name); }
-    void press(const char* name) { QTest::mousePress(button(name), Qt::LeftButton); }
+    void press(const char* name) { testsupport::touch::tap(button(name)); }
     // Runs step while the page's question is open (the press that opens it returns once the
     // question has closed).
     void whileAsked(const char* buttonName, std::function<void()> step) {
@@ -136,14 +137,15 @@ TEST_F(LoadPage, TheCancelQuestionAnsweredBackLeavesTheLoadRunningAndOkStopsIt) 
     whileAsked("close", [&] {
         EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog->findChild<QLabel*>("label")->text(),
                   "Are you sure to\n cancel load?");
-        TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("cancel")->click();
+        testsupport::touch::tap(TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("cancel"));
     });
     rig->deliverDeletes();
     ASSERT_FALSE(page.isNull());
     rig->mark();
     rig->waitUntilGuardFree();
-    whileAsked("close",
-               [&] { TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("ok")->click(); });
+    whileAsked("close", [&] {
+        testsupport::touch::tap(TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("ok"));
+    });
     rig->clock.advance(50ms);
     rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
@@ -268,7 +270,7 @@ TEST_F(UnloadPage, CancelWhileHeatingAsksThenStopsAndClosesHalfASecondLater) {
     whileAsked("close", [&] {
         EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog->findChild<QLabel*>("label")->text(),
                   "Are you sure to\n cancel unload?");
-        TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("ok")->click();
+        testsupport::touch::tap(TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("ok"));
     });
     EXPECT_FALSE(button("close")->isEnabled());
     EXPECT_EQ(rig->commands(), join({{"M112"}, kHeatersOff}));

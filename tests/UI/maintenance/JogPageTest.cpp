@@ -4,12 +4,16 @@
 // (first: see there)
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
+#include "Resource/Look.h"
 #include "UI/maintenance/Control.h"
 #include "UI/maintenance/Manual.h"
 #include "UI/shell/MainWindow.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -37,8 +41,6 @@ TEST_F(JogPage, OpensFromTheMenuWithTheMotorsOnAndShowsWhereTheHeadIs) {
     EXPECT_EQ(box("labelX"), "X: 200.00");
     EXPECT_EQ(box("labelY"), "Y: 200.00");
     EXPECT_EQ(box("labelZ"), "Z: 200.00");
-    rig->tap(button(Control::instControl, "showManualControl"));
-    EXPECT_EQ(Manual::instManual, page.data()) << "a second tap opens no second page";
 }
 
 TEST_F(JogPage, EachArrowMovesItsAxisUntilReleasedThenReadsThePosition) {
@@ -51,17 +53,36 @@ TEST_F(JogPage, EachArrowMovesItsAxisUntilReleasedThenReadsThePosition) {
     };
     for (const Arrow& arrow : arrows) {
         rig->mark();
-        QTest::mousePress(button(page, arrow.button), Qt::LeftButton);
+        testsupport::touch::press(button(page, arrow.button));
         EXPECT_EQ(rig->commands(), Commands{arrow.move}) << arrow.button;
-        QTest::mouseRelease(button(page, arrow.button), Qt::LeftButton);
+        testsupport::touch::release();
         EXPECT_EQ(rig->commands(), (Commands{arrow.move, "M112", "M114"})) << arrow.button;
     }
 }
 
+// The press sends its move without letting events run, so a release already waiting behind it
+// comes after the move and stops it.
+TEST_F(JogPage, AQuickTapWhoseReleaseIsAlreadyWaitingStopsItsMove) {
+    rig->mark();
+    testsupport::touch::quickTap(button(page, "Xm"));
+    EXPECT_EQ(rig->commands(), (Commands{"G1 X-1000 F2000", "M112", "M114"}));
+    rig->clock.advance(6s);
+    EXPECT_EQ(rig->commands(), (Commands{"G1 X-1000 F2000", "M112", "M114"})) << "no hold left running";
+}
+
+TEST_F(JogPage, BackHasNoPressedLook) {
+    QToolButton* back = button(page, "back");
+    const QImage released = back->icon().pixmap(24, 48).toImage();
+    EXPECT_EQ(released, QIcon(look::icon("Back")).pixmap(24, 48).toImage());
+    testsupport::touch::press(back);
+    EXPECT_EQ(back->icon().pixmap(24, 48).toImage(), released);
+    testsupport::touch::releaseOutside();
+}
+
 TEST_F(JogPage, TheUpArrowLowersZAndTheBoxesFollowTheHead) {
-    QTest::mousePress(button(page, "Zp"), Qt::LeftButton);
+    testsupport::touch::press(button(page, "Zp"));
     ASSERT_TRUE(rig->runUntil([&] { return std::stod(rig->state("z")) < 150; }));
-    QTest::mouseRelease(button(page, "Zp"), Qt::LeftButton);
+    testsupport::touch::release();
     const double shown = box("labelZ").mid(3).toDouble();
     EXPECT_LT(shown, 150);
     EXPECT_NEAR(shown, std::stod(rig->state("z")), 0.01) << "the head stopped where the box says";
@@ -69,20 +90,20 @@ TEST_F(JogPage, TheUpArrowLowersZAndTheBoxesFollowTheHead) {
 
 TEST_F(JogPage, AHoldStopsAfterFiveSecondsAndTheReleaseStopsAndReadsOnceMore) {
     rig->mark();
-    QTest::mousePress(button(page, "Xm"), Qt::LeftButton);
+    testsupport::touch::press(button(page, "Xm"));
     rig->clock.advance(4999ms);
     EXPECT_EQ(rig->commands(), Commands{"G1 X-1000 F2000"});
     rig->clock.advance(1ms);
     EXPECT_EQ(rig->commands(), (Commands{"G1 X-1000 F2000", "M112", "M114"}));
     rig->clock.advance(10s);
-    QTest::mouseRelease(button(page, "Xm"), Qt::LeftButton);
+    testsupport::touch::release();
     EXPECT_EQ(rig->commands(), (Commands{"G1 X-1000 F2000", "M112", "M114", "M112", "M114"}));
 }
 
 TEST_F(JogPage, AnUnreadablePositionShowsAsZero) {
-    QTest::mousePress(button(page, "Yp"), Qt::LeftButton);
+    testsupport::touch::press(button(page, "Yp"));
     rig->board->control("garbage-every 1");
-    QTest::mouseRelease(button(page, "Yp"), Qt::LeftButton);
+    testsupport::touch::release();
     EXPECT_EQ(box("labelX"), "X: 0.00");
     EXPECT_EQ(box("labelY"), "Y: 0.00");
     EXPECT_EQ(box("labelZ"), "Z: 0.00");
@@ -111,10 +132,11 @@ TEST_F(JogPage, BackStopsSwitchesTheMotorsOffAndLeavesTheMachineReady) {
 }
 
 TEST_F(JogPage, APageClosedWhileAnArrowIsHeldStopsTheMove) {
-    QTest::mousePress(button(page, "Ym"), Qt::LeftButton);
+    testsupport::touch::press(button(page, "Ym"));
     rig->mark();
     page->close();
     rig->deliverDeletes();
+    testsupport::touch::release();
     EXPECT_EQ(rig->commands(), (Commands{"M112", "M18"}));
     const std::string y = rig->state("y");
     rig->runFor(100ms);

@@ -4,18 +4,23 @@
 // (first: see there)
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QToolButton>
 
 #include "Config/Config.h"
 #include "Dialog/OneLableDialog.h"
+#include "Dialog/WindowStack.h"
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Execute/ExecuteReturnHome.h"
+#include "Resource/Look.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "UI/maintenance/PlatformLevel.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/support/TuneWatch.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -58,6 +63,9 @@ TEST_F(LevelPage, LevelsAtThreePointsStoresTheOffsetAndHomesWithIt) {
     TuneWatch tunes;  // the buzzer setting is off: the points are heard all the same
     open();
     EXPECT_EQ(overlay(), "Pre-adjusting, please wait...");
+    // Opened while the page was built, the overlay lies above the page once that is up.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(WindowStack::instance()->isAbove(OneLableDialog::instOneLableDialog, page));
     EXPECT_FALSE(button("back")->isVisible());
     EXPECT_EQ(offset(), "3.0");
     ASSERT_TRUE(rig->homed());
@@ -69,15 +77,22 @@ TEST_F(LevelPage, LevelsAtThreePointsStoresTheOffsetAndHomesWithIt) {
     EXPECT_EQ(text(), "Click the arrow to adjust the platform\nso that it just touches the nozzle");
     EXPECT_EQ(button("ok")->text(), "Next");
     EXPECT_TRUE(button("back")->isVisible());
+    // Back has no pressed look here.
+    const QImage released = button("back")->icon().pixmap(24, 48).toImage();
+    EXPECT_EQ(released, QIcon(look::icon("Back")).pixmap(24, 48).toImage());
+    testsupport::touch::press(button("back"));
+    EXPECT_EQ(button("back")->icon().pixmap(24, 48).toImage(), released);
+    testsupport::touch::releaseOutside();
 
     rig->mark();
-    button("Zm")->click();
+    testsupport::touch::tap(button("Zm"));
     EXPECT_EQ(offset(), "2.9");
     rig->tap(button("ok"));
     EXPECT_EQ(overlay(), "Moving to Point 2.\nplease wait...");
     EXPECT_EQ(text(), "Unscrew corresponding nut under platform\nuntil touching the nozzle.");
     EXPECT_FALSE(button("Zp")->isVisible());
-    rig->tap(button("ok"));  // under way: nothing
+    // Under way the overlay lies over the page: a tap meets it and nothing happens.
+    testsupport::touch::tap(OneLableDialog::instOneLableDialog);
     arrive();
     rig->tap(button("ok"));
     EXPECT_EQ(overlay(), "Moving to Point 3.\nplease wait...");
@@ -100,33 +115,33 @@ TEST_F(LevelPage, LevelsAtThreePointsStoresTheOffsetAndHomesWithIt) {
 TEST_F(LevelPage, TheArrowsMoveZAndTheOffsetByOneStepWithAFloorForTheOffset) {
     atPointOne();
     rig->mark();
-    button("Zp")->click();
+    testsupport::touch::tap(button("Zp"));
     EXPECT_EQ(offset(), "3.5");
-    for (int i = 0; i < 5; ++i) button("Zm")->click();
+    for (int i = 0; i < 5; ++i) testsupport::touch::tap(button("Zm"));
     EXPECT_EQ(offset(), "3.0");
     EXPECT_EQ(rig->commands(), (Commands{"G1 Z0.5 F300", "G1 Z0.4 F300", "G1 Z0.3 F300", "G1 Z0.2 F300",
                                          "G1 Z0.1 F300", "G1 Z0.0 F300"}));
-    for (int i = 0; i < 5; ++i) button("Zm")->click();
-    button("Zp")->click();
+    for (int i = 0; i < 5; ++i) testsupport::touch::tap(button("Zm"));
+    testsupport::touch::tap(button("Zp"));
     EXPECT_EQ(rig->commands().back(), "G1 Z0.0 F300") << "never a negative zero";
 
-    for (int i = 0; i < 90; ++i) button("Zm")->click();
+    for (int i = 0; i < 90; ++i) testsupport::touch::tap(button("Zm"));
     EXPECT_EQ(offset(), "-6.0");
-    button("Zm")->click();  // the offset is still a hair above the floor
+    testsupport::touch::tap(button("Zm"));  // the offset is still a hair above the floor
     EXPECT_EQ(offset(), "-6.1");
     EXPECT_EQ(rig->commands().back(), "G1 Z-9.1 F300");
     const size_t sent = rig->commands().size();
-    button("Zm")->click();
-    button("Zm")->click();
+    testsupport::touch::tap(button("Zm"));
+    testsupport::touch::tap(button("Zm"));
     EXPECT_EQ(rig->commands().size(), sent);
     EXPECT_EQ(offset(), "-6.1");
-    button("Zp")->click();
+    testsupport::touch::tap(button("Zp"));
     EXPECT_EQ(offset(), "-5.6");
 }
 
 TEST_F(LevelPage, BackAtAPointKeepsTheOffsetAndLeavesTheMachineReady) {
     atPointOne();
-    button("Zp")->click();
+    testsupport::touch::tap(button("Zp"));
     rig->tap(button("ok"));
     arrive();
     rig->window->machineStatus = MachineStatus::BuildingFromSd;

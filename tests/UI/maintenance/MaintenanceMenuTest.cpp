@@ -4,6 +4,7 @@
 // (first: see there)
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "UI/maintenance/UnloadFilament.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -66,13 +68,17 @@ QImage icon(const QString& name) {
 TEST_F(MaintenanceMenu, EachButtonOpensItsPageOnceAndTheMenuStaysBeneath) {
     for (const Entry& entry : kEntries) {
         EXPECT_EQ(button(entry.button)->text(), entry.text);
-        rig->tap(button(entry.button));
+        // Two taps that came before the page was up: the page then covers the menu.
+        rig->waitUntilGuardFree();
+        testsupport::touch::tapsInOneBatch({button(entry.button), button(entry.button)});
         QWidget* page = entry.open();
         ASSERT_NE(page, nullptr) << entry.button;
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(page->geometry(), look::pageRect) << entry.button;
-        rig->tap(button(entry.button));
-        EXPECT_EQ(entry.open(), page) << entry.button << ": no second page";
+        int pages = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            pages += w->isVisible() && w->inherits(page->metaObject()->className());
+        EXPECT_EQ(pages, 1) << entry.button << ": no second page";
         EXPECT_TRUE(menu->isVisible());
         delete page;
         rig->deliverDeletes();
@@ -81,9 +87,9 @@ TEST_F(MaintenanceMenu, EachButtonOpensItsPageOnceAndTheMenuStaysBeneath) {
 
 TEST_F(MaintenanceMenu, APressedButtonShowsItsRedIconUntilReleased) {
     for (const Entry& entry : kEntries) {
-        QTest::mousePress(button(entry.button), Qt::LeftButton);
+        testsupport::touch::press(button(entry.button));
         EXPECT_EQ(shown(button(entry.button)), icon(QString(entry.icon) + "_c")) << entry.button;
-        QTest::mouseRelease(button(entry.button), Qt::LeftButton);
+        testsupport::touch::releaseOutside();  // the page does not open
         EXPECT_EQ(shown(button(entry.button)), icon(entry.icon)) << entry.button;
     }
 }
@@ -91,11 +97,11 @@ TEST_F(MaintenanceMenu, APressedButtonShowsItsRedIconUntilReleased) {
 TEST_F(MaintenanceMenu, BackClosesTheMenuButNotWithinAnotherGuardedTap) {
     rig->waitUntilGuardFree();
     ASSERT_TRUE(passTapGuard());  // a guarded tap elsewhere, just now
-    QTest::mouseClick(button("back"), Qt::LeftButton);
+    testsupport::touch::tap(button("back"));
     rig->deliverDeletes();
     ASSERT_FALSE(menu.isNull());
     rig->waitUntilGuardFree();
-    QTest::mouseClick(button("back"), Qt::LeftButton);
+    testsupport::touch::tap(button("back"));
     rig->deliverDeletes();
     EXPECT_TRUE(menu.isNull());
     EXPECT_EQ(Control::instControl, nullptr);

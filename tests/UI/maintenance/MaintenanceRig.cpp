@@ -14,6 +14,7 @@
 #include "UI/core/ProbingWorker.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace maintenancetest {
@@ -135,7 +136,7 @@ void Rig::waitUntilGuardFree() {
 
 void Rig::tap(QAbstractButton* button) {
     waitUntilGuardFree();
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::touch::tap(button);
     QCoreApplication::processEvents();
 }
 

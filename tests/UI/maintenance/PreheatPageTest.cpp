@@ -15,6 +15,7 @@
 #include "UI/maintenance/Preheat.h"
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/support/TuneWatch.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -32,14 +33,11 @@ protected:
     // Holds an arrow for the given time on the page clock.
     void hold(const char* arrow, std::chrono::milliseconds time) {
         rig->waitUntilGuardFree();
-        QTest::mousePress(button(arrow), Qt::LeftButton);
+        testsupport::touch::press(button(arrow));
         rig->clock.advance(time);
-        QTest::mouseRelease(button(arrow), Qt::LeftButton);
+        testsupport::touch::release();
     }
-    void switchOn(const char* heater) {
-        QTest::mousePress(button(heater), Qt::LeftButton);
-        QTest::mouseRelease(button(heater), Qt::LeftButton);
-    }
+    void switchOn(const char* heater) { testsupport::touch::tap(button(heater)); }
 
     QPointer<Preheat> page;
 };
@@ -82,13 +80,33 @@ TEST_F(PreheatPage, HoldingAnArrowStepsEvery120MsAndStopsAtTheBound) {
     EXPECT_EQ(label("platformTemperature")->text(), "20");
 }
 
+// A tap whose release waits behind its press (the screen was busy) is still a tap: the tap guard
+// lets that release through before the hold would begin, and the hold must not begin after it.
+TEST_F(PreheatPage, ATapShorterThanAStepChangesNothingEvenWhenItsReleaseIsAlreadyWaiting) {
+    open();
+    for (const char* arrow :
+         {"extruderTempPlus", "extruderTempMinus", "platformTempPlus", "platformTempMinus"}) {
+        rig->waitUntilGuardFree();
+        testsupport::touch::quickTap(button(arrow));
+        rig->clock.advance(2s);
+        EXPECT_EQ(label("extruderTemperature")->text(), "210") << arrow;
+        EXPECT_EQ(label("platformTemperature")->text(), "60") << arrow;
+        rig->waitUntilGuardFree();
+        testsupport::touch::tap(button(arrow));
+        rig->clock.advance(2s);
+        EXPECT_EQ(label("extruderTemperature")->text(), "210") << arrow;
+        EXPECT_EQ(label("platformTemperature")->text(), "60") << arrow;
+    }
+}
+
 TEST_F(PreheatPage, TheDownArrowAtTheLowestSetPointGreysOutOnItsFirstStep) {
     Preheat::platformSetTemp = 20;
     open();
-    QTest::mousePress(button("platformTempMinus"), Qt::LeftButton);
+    testsupport::touch::press(button("platformTempMinus"));
     EXPECT_TRUE(button("platformTempMinus")->isEnabled());
     rig->clock.advance(120ms);
     EXPECT_FALSE(button("platformTempMinus")->isEnabled());
+    testsupport::touch::release();
     EXPECT_EQ(label("platformTemperature")->text(), "20");
 }
 

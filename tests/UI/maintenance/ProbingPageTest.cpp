@@ -18,6 +18,7 @@
 #include "UI/maintenance/MaintenanceForPrint.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
     rig->runFor(200ms);
     EXPECT_EQ(probing(), expected) << "nothing more until the page closes";
     rig->mark();
-    page->findChild<QToolButton*>("back")->click();
+    testsupport::touch::tap(page->findChild<QToolButton*>("back"));
     rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(ExtruderCalibration::instExtruderCalibration, nullptr);
@@ -132,7 +133,7 @@ TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
 TEST_F(ProbingPage, BackMidRunStopsTheWorkerWhichSendsNothingAfterTheClosingCommands) {
     openHomed();
     ASSERT_TRUE(shows("Moving to Point 3.please wait..."));
-    page->findChild<QToolButton*>("back")->click();
+    testsupport::touch::tap(page->findChild<QToolButton*>("back"));
     rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
     ASSERT_TRUE(rig->runUntil([&] {
@@ -152,7 +153,7 @@ TEST_F(ProbingPage, ClosingNeverWaitsForAWorkerCaughtInASlowExchange) {
         const Commands c = rig->commands();
         return c.size() >= 2 && Commands(c.end() - 2, c.end()) == kClosing;
     };
-    page->findChild<QToolButton*>("back")->click();
+    testsupport::touch::tap(page->findChild<QToolButton*>("back"));
     rig->deliverDeletes();
     EXPECT_TRUE(page.isNull()) << "the page is gone at once";
     EXPECT_FALSE(closingSent()) << "while the worker still waits on an answer";
@@ -183,7 +184,7 @@ TEST_F(ProbingPage, MovesThatNeverEndStopTheRunWithAMessage) {
     const Commands stopped = rig->commands();
     rig->runFor(200ms);
     EXPECT_EQ(rig->commands(), stopped);
-    page->findChild<QToolButton*>("back")->click();
+    testsupport::touch::tap(page->findChild<QToolButton*>("back"));
     rig->deliverDeletes();
     const Commands all = rig->commands();
     EXPECT_EQ(Commands(all.begin() + static_cast<long>(stopped.size()), all.end()), kClosing);

@@ -30,6 +30,7 @@
 #include "tests/UI/print/PrintRoadRig.h"
 #include "tests/UI/support/ShellTestSupport.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -210,19 +211,15 @@ protected:
     static QToolButton* button(QWidget* page, const char* name) {
         return page->findChild<QToolButton*>(name);
     }
-    // Ticks the tiles in this order: a long press on the first, taps on the others.
+    // Ticks the tiles in this order: a long press on the first when select mode is still off (it
+    // switches it on), taps on the others.
     static void tick(ShowTFCard* page, std::initializer_list<int> tiles) {
-        bool first = true;
         for (int tile : tiles) {
             QToolButton* b = button(page, kTiles[tile]);
-            if (first) {
-                QTest::mousePress(b, Qt::LeftButton);
-                QTest::qWait(650);
-                QTest::mouseRelease(b, Qt::LeftButton);
-                first = false;
-            } else {
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
+            if (!inSelectMode(page))
+                testsupport::touch::tap(b, std::chrono::milliseconds(650));  // a long press
+            else
+                testsupport::touch::tap(b);
         }
     }
     static void waitUntilGuardFree() {
@@ -230,9 +227,18 @@ protected:
     }
     // The selection copy, to its end.
     static void copySelection(ShowTFCard* page) {
+        closeNotice();
         ASSERT_FALSE(button(page, "copyBtn")->isHidden());
-        QTest::mouseClick(button(page, "copyBtn"), Qt::LeftButton);
+        testsupport::touch::tap(button(page, "copyBtn"));
         ASSERT_TRUE(Rig::waitFor([page] { return !page->isCopying; }, seconds(60)));
+    }
+    // A notice over the page goes first, as a user closes it.
+    static void closeNotice() {
+        OneButtonDialog* n = OneButtonDialog::instOneButtonDialog;
+        if (!n || !n->isVisible()) return;
+        waitUntilGuardFree();
+        testsupport::touch::tap(button(n, "ok"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QString notice() {
         OneButtonDialog* n = OneButtonDialog::instOneButtonDialog;
@@ -296,7 +302,7 @@ TEST_F(CopyPages, WithoutADiskTheCopyIsRefusedOrFails) {
     ShowTFCard* internal = browser(FromMemory);
     tick(internal, {0});
     rig.window->usbMounted = false;
-    QTest::mouseClick(button(internal, "copyBtn"), Qt::LeftButton);
+    testsupport::touch::tap(button(internal, "copyBtn"));
     EXPECT_EQ(notice(), "Please insert USB Disk !");
     EXPECT_TRUE(inSelectMode(internal)) << "the ticks stay";
     EXPECT_FALSE(rig.root.exists("/media/part.gcode"));
@@ -326,7 +332,7 @@ TEST_F(CopyPages, ASelectionThatDoesNotFitIsRefusedWhole) {
     });
     ShowTFCard* page = browser(FromUpan);
     tick(page, {0, 1});
-    QTest::mouseClick(button(page, "copyBtn"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyBtn"));
     EXPECT_EQ(asked, ShowTFCard::rootOf(FromMemory));
     EXPECT_EQ(notice(), "Storage space is not enough");
     EXPECT_TRUE(inSelectMode(page));
@@ -347,20 +353,20 @@ TEST_F(CopyPages, ACancelMidSelectionKeepsTheEarlierFiles) {
     rig.root.mkdirs("/data");
     ShowTFCard* page = browser(FromUpan);
     tick(page, {0, 1, 2});
-    QTest::mouseClick(button(page, "down"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "down"));
     tick(page, {0});
-    QTest::mouseClick(button(page, "up"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "up"));
     tick(page, {3});
     ASSERT_EQ(page->selectFileList.size(), 5);
     waitUntilGuardFree();
-    QTest::mouseClick(button(page, "copyBtn"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyBtn"));
     ASSERT_TRUE(Rig::waitFor(
         [] {
             ProgressDialog* d = ProgressDialog::instProgressDialog;
             return d && d->findChild<QLabel*>("label")->text() == "Copy File...(3/5)";
         },
         seconds(20)));
-    QTest::mouseClick(button(ProgressDialog::instProgressDialog, "ok"), Qt::LeftButton);
+    testsupport::touch::tap(button(ProgressDialog::instProgressDialog, "ok"));
     ASSERT_TRUE(Rig::waitFor([page] { return !page->isCopying; }, seconds(5)));
     EXPECT_TRUE(rig.root.exists("/data/f1.gcode"));
     EXPECT_TRUE(rig.root.exists("/data/f2.gcode"));
@@ -393,7 +399,7 @@ TEST_F(CopyPages, ADiskPulledDuringTheSelectionEndsItAsCopyFailed0) {
     rig.root.mkdirs("/data");
     ShowTFCard* page = browser(FromUpan);
     tick(page, {0});
-    QTest::mouseClick(button(page, "copyBtn"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyBtn"));
     ASSERT_TRUE(page->isCopying);
     std::thread([&] { rig.window->usbDown(); }).join();
     ASSERT_TRUE(Rig::waitFor([page] { return !page->isCopying; }, seconds(10)));
@@ -413,7 +419,7 @@ TEST_F(CopyPages, CopyFileCopiesToTheOtherStorage) {
         auto* page = new BuildFileManage(QString::fromStdString(rig.root.file(from)));
         page->show();
         waitUntilGuardFree();
-        QTest::mouseClick(button(page, "copyFile"), Qt::LeftButton);
+        testsupport::touch::tap(button(page, "copyFile"));
         ASSERT_TRUE(Rig::waitFor([] { return !notice().isEmpty(); }, seconds(20)));
         EXPECT_EQ(notice(), "Copy completed");
         EXPECT_EQ(ProgressDialog::instProgressDialog, nullptr);
@@ -432,7 +438,7 @@ TEST_F(CopyPages, CopyFileFailuresSayPleaseRetryAndACancelNothing) {
     auto* page = new BuildFileManage(QString::fromStdString(rig.root.file("/media/folder.gcode")));
     page->show();
     waitUntilGuardFree();
-    QTest::mouseClick(button(page, "copyFile"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyFile"));
     ASSERT_TRUE(Rig::waitFor([] { return !notice().isEmpty(); }, seconds(20)));
     EXPECT_EQ(notice(), "Please retry");
     EXPECT_EQ(ProgressDialog::instProgressDialog, nullptr);
@@ -444,10 +450,10 @@ TEST_F(CopyPages, CopyFileFailuresSayPleaseRetryAndACancelNothing) {
     page = new BuildFileManage(QString::fromStdString(rig.root.file("/media/big.gcode")));
     page->show();
     waitUntilGuardFree();
-    QTest::mouseClick(button(page, "copyFile"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyFile"));
     ASSERT_NE(ProgressDialog::instProgressDialog, nullptr);
     waitUntilGuardFree();
-    QTest::mouseClick(button(ProgressDialog::instProgressDialog, "ok"), Qt::LeftButton);
+    testsupport::touch::tap(button(ProgressDialog::instProgressDialog, "ok"));
     ASSERT_TRUE(Rig::waitFor([] { return ProgressDialog::instProgressDialog == nullptr; }, seconds(5)));
     QTest::qWait(300);
     EXPECT_EQ(notice(), "");
@@ -456,12 +462,13 @@ TEST_F(CopyPages, CopyFileFailuresSayPleaseRetryAndACancelNothing) {
     // No disk, no room.
     rig.window->usbMounted = false;
     waitUntilGuardFree();
-    QTest::mouseClick(button(page, "copyFile"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyFile"));
     EXPECT_EQ(notice(), "Please insert USB Disk !");
     rig.window->usbMounted = true;
     CopyWorker::setFreeSpace([](const QString&) { return 1000LL; });
+    closeNotice();
     waitUntilGuardFree();
-    QTest::mouseClick(button(page, "copyFile"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "copyFile"));
     EXPECT_EQ(notice(), "Storage space is not enough");
     EXPECT_FALSE(rig.root.exists("/data/big.gcode"));
 }

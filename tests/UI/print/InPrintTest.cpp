@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "serial/SerialObject.h"
 #include "tests/UI/print/PrintRoadRig.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -169,7 +171,7 @@ Commands unloadAndLoad(Rig& rig, ManualClock& clock) {
     clock.seconds(1);
     EXPECT_EQ(rig.commands(from).size(), unloaded) << "nothing more before OK";
 
-    buttonOf(ChangFilament::instHandle, "ok")->click();
+    testsupport::touch::tap(buttonOf(ChangFilament::instHandle, "ok"));
     EXPECT_EQ(tips(), "heating...");
     EXPECT_FALSE(changeButtonShown("ok"));
     nozzleAt(rig, 250);
@@ -191,7 +193,7 @@ Commands unloadAndLoad(Rig& rig, ManualClock& clock) {
 }
 
 void back() {
-    buttonOf(ChangFilament::instHandle, "back")->click();
+    testsupport::touch::tap(buttonOf(ChangFilament::instHandle, "back"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ChangFilament::instHandle, nullptr);
 }
@@ -227,10 +229,10 @@ TEST_F(InPrint, ThePopUpSwitchesTheLampAndRemembersIt) {
     EXPECT_THAT(lampCommands, ElementsAre("M144", "M145"));
     EXPECT_NE(PrintCtl::instHandle, nullptr) << "the pop-up stays open";
 
-    // A press on the page near the pop-up keeps it; one elsewhere closes it.
-    QTest::mousePress(BuildPrint::instBuildPrint, Qt::LeftButton, {}, QPoint(300, 150));
+    // A press on the page near the pop-up (beside the stop button) keeps it; one elsewhere closes it.
+    testsupport::touch::tapAt(BuildPrint::instBuildPrint, QPoint(233, 160));
     EXPECT_NE(PrintCtl::instHandle, nullptr);
-    QTest::mousePress(BuildPrint::instBuildPrint, Qt::LeftButton, {}, QPoint(100, 150));
+    testsupport::touch::tapAt(BuildPrint::instBuildPrint, QPoint(100, 150));
     EXPECT_EQ(PrintCtl::instHandle, nullptr);
 
     config->setLedStatus(false);
@@ -364,7 +366,12 @@ TEST_F(InPrint, TheParametersStepWithinTheirBounds) {
         SCOPED_TRACE(c.what);
         printdetail_write_config(&c.record);
         PrintDetail detail(false, false, 0);
-        for (const char* press : c.presses) QTest::mouseClick(buttonOf(&detail, press), Qt::LeftButton);
+        detail.show();
+        for (const char* press : c.presses) {
+            // The Z offset is on the second sub-page.
+            if (!buttonOf(&detail, press)->isVisible()) testsupport::touch::tap(buttonOf(&detail, "down"));
+            testsupport::touch::tap(buttonOf(&detail, press));
+        }
         EXPECT_EQ(textOf(&detail, c.label), c.shown);
         EXPECT_EQ(buttonOf(&detail, c.minus)->isEnabled(), c.minusEnabled);
         EXPECT_EQ(buttonOf(&detail, c.plus)->isEnabled(), c.plusEnabled);
@@ -392,13 +399,13 @@ TEST_F(InPrint, TheSavedParametersWinOverTheDefaultsAndFlowStaysAtAHundred) {
         EXPECT_TRUE(buttonOf(&detail, "btnPurgeInc")->isHidden());
         // Page two, and back.
         EXPECT_FALSE(buttonOf(&detail, "up")->isEnabled());
-        buttonOf(&detail, "down")->click();
+        testsupport::touch::tap(buttonOf(&detail, "down"));
         EXPECT_EQ(textOf(&detail, "label"), "2/2");
         EXPECT_TRUE(detail.findChild<QWidget*>("OnePageWidget")->isHidden());
         EXPECT_FALSE(detail.findChild<QWidget*>("twoPageWidget")->isHidden());
         EXPECT_FALSE(buttonOf(&detail, "down")->isEnabled());
         // OK on the second page does what OK does: the record keeps flow 100.
-        buttonOf(&detail, "ok_2")->click();
+        testsupport::touch::tap(buttonOf(&detail, "ok_2"));
         _printcfg_t kept{};
         ASSERT_EQ(printdetail_read_config(&kept), 0);
         EXPECT_EQ(kept.flow, 100);
@@ -406,8 +413,10 @@ TEST_F(InPrint, TheSavedParametersWinOverTheDefaultsAndFlowStaysAtAHundred) {
         EXPECT_EQ(kept.set_flag, 1);
         ASSERT_NE(OneButtonDialog::instOneButtonDialog, nullptr);
         EXPECT_EQ(noticeText(), "Parameter set successfully");
-        // A notice already open is reused, with its full stop.
-        buttonOf(&detail, "ok_2")->click();
+        // A second tap that came before the notice was up reuses it, with its full stop.
+        testsupport::touch::tap(buttonOf(OneButtonDialog::instOneButtonDialog, "ok"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::touch::tapsInOneBatch({buttonOf(&detail, "ok_2"), buttonOf(&detail, "ok_2")});
         EXPECT_EQ(noticeText(), "Parameter set successfully.");
     }
     // A cleared record: the pop-up's targets, speed 100 and no offset.
@@ -428,20 +437,23 @@ TEST_F(InPrint, OkWhileStreamingReachesTheBoardAndTheRecord) {
     Rig rig;
     startStreaming(rig, job(3000, "M140 S60\nM104 S200 T0"));
     openPopUp();
-    ASSERT_TRUE(Rig::tap("PrintCtl", "printset"));
+    // Two taps before the dialog was up open one dialog.
+    QToolButton* printset = buttonOf(Rig::shown("PrintCtl"), "printset");
+    testsupport::touch::tapsInOneBatch({printset, printset});
     ASSERT_NE(PrintDetail::instPrintDetail, nullptr);
     QWidget* detail = PrintDetail::instPrintDetail;
+    int dialogs = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        dialogs += w->isVisible() && w->inherits("PrintDetail");
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(textOf(detail, "extruderTemp"), "200");
     EXPECT_EQ(textOf(detail, "platformTemp"), "60");
-    // A second tap opens no second dialog.
-    ASSERT_TRUE(Rig::tap("PrintCtl", "printset"));
-    EXPECT_EQ(PrintDetail::instPrintDetail, detail);
     for (const char* press : {"btnSpeedInc", "btnNozzleInc", "btnPlateInc"})
-        QTest::mouseClick(buttonOf(detail, press), Qt::LeftButton);
-    buttonOf(detail, "down")->click();
-    QTest::mouseClick(buttonOf(detail, "btnZInc"), Qt::LeftButton);
+        testsupport::touch::tap(buttonOf(detail, press));
+    testsupport::touch::tap(buttonOf(detail, "down"));
+    testsupport::touch::tap(buttonOf(detail, "btnZInc"));
     const size_t before = rig.frameCount();
-    buttonOf(detail, "ok_2")->click();
+    testsupport::touch::tap(buttonOf(detail, "ok_2"));
 
     ASSERT_TRUE(rig.waitForCommand("M104 S201 T0", seconds(10), before));
     ASSERT_TRUE(rig.waitForCommand("M140 S61", seconds(10), before));
@@ -469,9 +481,9 @@ TEST_F(InPrint, OkWhileStreamingReachesTheBoardAndTheRecord) {
     EXPECT_EQ(textOf(BuildPrint::instBuildPrint, "zValue"), "0.02");
     EXPECT_NE(PrintDetail::instPrintDetail, nullptr) << "the dialog stays open after OK";
 
-    // Closing the pop-up closes the dialog opened from it.
-    waitUntilGuardFree();
-    ASSERT_TRUE(Rig::tap("BuildPrint", "buildSetting"));
+    // Closing the pop-up (as a run-out does; the dialog covers the page) closes the dialog opened
+    // from it.
+    PrintCtl::instHandle->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PrintCtl::instHandle, nullptr);
     EXPECT_EQ(PrintDetail::instPrintDetail, nullptr);
@@ -487,7 +499,7 @@ TEST_F(InPrint, OkNeverSwitchesOffANozzleWhoseFileTargetIsZero) {
     EXPECT_EQ(textOf(detail, "extruderTemp"), "0");
     EXPECT_EQ(textOf(detail, "platformTemp"), "0");
     const size_t before = rig.frameCount();
-    buttonOf(detail, "ok")->click();
+    testsupport::touch::tap(buttonOf(detail, "ok"));
     ASSERT_TRUE(rig.waitForCommand(move(310), seconds(30), before));
     const Commands seen = rig.commands(before);
     EXPECT_FALSE(has(seen, "M104 S0 T0"));
@@ -633,7 +645,7 @@ TEST_F(InPrint, APopUpClosedWhileItsQuestionIsOpenIsNotUsedAfterwards) {
         TwoButtonDialog* question = TwoButtonDialog::instTwoButtonDialog;
         if (PrintCtl::instHandle || !question || OneTimesClicked()->isHasClicked()) return;
         yesOnceClosed.stop();
-        buttonOf(question, "ok")->click();
+        testsupport::touch::tap(buttonOf(question, "ok"));
     });
     yesOnceClosed.start(20);
     ASSERT_TRUE(Rig::tap("PrintCtl", "ChangeFilament"));

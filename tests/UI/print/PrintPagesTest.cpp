@@ -21,6 +21,7 @@
 #include "tests/UI/print/PrintRoadRig.h"
 #include "tests/UI/support/ShellTestSupport.h"
 #include "tests/support/GxFile.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(Pages, TheChooserFollowsTheUsbDisk) {
-    QTest::mouseClick(rig.window->findChild<QToolButton*>("showBuild"), Qt::LeftButton);
+    testsupport::touch::tap(rig.window->findChild<QToolButton*>("showBuild"));
     ASSERT_NE(Build::instBuild, nullptr);
     auto* upan = Build::instBuild->findChild<QToolButton*>("upan");
     EXPECT_FALSE(upan->isEnabled());
@@ -63,26 +64,25 @@ TEST_F(Pages, TheChooserFollowsTheUsbDisk) {
 TEST_F(Pages, TheChooserOpensOneBrowserOnEachStorageAndBackClosesIt) {
     rig.root.write("/media/usb.gcode", "M104 S200\n");
     rig.window->usbMounted = true;
-    QTest::mouseClick(rig.window->findChild<QToolButton*>("showBuild"), Qt::LeftButton);
+    testsupport::touch::tap(rig.window->findChild<QToolButton*>("showBuild"));
     Build* chooser = Build::instBuild;
-    ASSERT_TRUE(Rig::tap("Build", "upan"));
+    ASSERT_NE(chooser, nullptr);
+    // A tap on the other storage that came before the browser was up opens nothing.
+    QTest::qWait(150);
+    testsupport::touch::tapsInOneBatch(
+        {chooser->findChild<QToolButton*>("upan"), chooser->findChild<QToolButton*>("memory")});
     ASSERT_NE(ShowTFCard::instShowTFCard, nullptr);
     EXPECT_EQ(ShowTFCard::instShowTFCard->fromWhere, FromUpan);
-    ShowTFCard* first = ShowTFCard::instShowTFCard;
-    QTest::qWait(150);
-    // With a browser open the other storage opens nothing.
-    QTest::mouseClick(chooser->findChild<QToolButton*>("memory"), Qt::LeftButton);
-    EXPECT_EQ(ShowTFCard::instShowTFCard, first);
-    delete first;
+    delete ShowTFCard::instShowTFCard;
     // Two quick taps open one browser.
     QTest::qWait(150);
-    QTest::mouseClick(chooser->findChild<QToolButton*>("memory"), Qt::LeftButton);
-    QTest::mouseClick(chooser->findChild<QToolButton*>("memory"), Qt::LeftButton);
+    testsupport::touch::tapsInOneBatch(
+        {chooser->findChild<QToolButton*>("memory"), chooser->findChild<QToolButton*>("memory")});
     ASSERT_NE(ShowTFCard::instShowTFCard, nullptr);
     EXPECT_EQ(ShowTFCard::instShowTFCard->fromWhere, FromMemory);
     delete ShowTFCard::instShowTFCard;
     QTest::qWait(150);
-    QTest::mouseClick(chooser->findChild<QToolButton*>("back"), Qt::LeftButton);
+    testsupport::touch::tap(chooser->findChild<QToolButton*>("back"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Build::instBuild, nullptr);
 }

@@ -15,6 +15,7 @@
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace printroad {
@@ -51,8 +52,8 @@ void Rig::startWindow() {
     SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();
     window->show();
-    // The start-up's probe check is over before a test taps anything.
-    waitForCommand("M130", std::chrono::seconds(10));
+    // The start-up's probe check and its notice are over before a test taps anything.
+    shelltest::passStartupProbeCheck(*board);
 }
 
 Rig::~Rig() {
@@ -80,7 +81,7 @@ bool Rig::tap(const char* className, const char* buttonName) {
     QWidget* top = shown(className);
     auto* button = top ? top->findChild<QToolButton*>(buttonName) : nullptr;
     if (!button || !button->isEnabled()) return false;
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::touch::tap(button);
     return true;
 }
 
@@ -93,7 +94,7 @@ bool Rig::tapTile(const QString& name) {
         const QString text = button->text();
         const QString stem = text.endsWith(QChar(0x2026)) ? text.chopped(1) : text;
         if (!stem.isEmpty() && name.startsWith(stem)) {
-            QTest::mouseClick(button, Qt::LeftButton);
+            testsupport::touch::tap(button);
             return true;
         }
     }
@@ -111,7 +112,7 @@ bool Rig::waitFor(const std::function<bool()>& condition, std::chrono::milliseco
 }
 
 void Rig::openStorage(const char* storageButton) {
-    QTest::mouseClick(window->findChild<QToolButton*>("showBuild"), Qt::LeftButton);
+    testsupport::touch::tap(window->findChild<QToolButton*>("showBuild"));
     tap("Build", storageButton);
 }
 
@@ -156,7 +157,7 @@ AnswerWhenShown::AnswerWhenShown(const char* className, const char* buttonName) 
         if (auto* button = dialog->findChild<QToolButton*>(buttonName)) {
             ++taps_;
             shownSince_ = now;
-            button->click();
+            testsupport::touch::tap(button);
         }
     });
     timer_->start(20);

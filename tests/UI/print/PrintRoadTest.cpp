@@ -421,8 +421,9 @@ TEST_F(PrintRoad, AJogPageOpenWhenAPrintStartsIsStoppedAndClosedFirst) {
     jog->show();
     ASSERT_EQ(Manual::instManual, jog);
     const size_t before = rig.frameCount();
-    rig.startPrint("memory", "part.gcode");
-    ASSERT_NE(BuildPrint::instBuildPrint, nullptr);
+    // The jog page covers the screen: the print comes as a slicer's job opens it.
+    BuildPrint::instBuildPrint = new BuildPrint(QString::fromStdString(rig.root.file("/data/part.gcode")));
+    BuildPrint::instBuildPrint->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Manual::instManual, nullptr);
     ASSERT_TRUE(rig.waitForCommand("M17", seconds(10), before));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/print/PrintRoadRig.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -73,12 +75,10 @@ protected:
         return ticked;
     }
     static void longPress(int tile) {
-        QTest::mousePress(button(kTiles[tile]), Qt::LeftButton);
-        QTest::qWait(650);
-        QTest::mouseRelease(button(kTiles[tile]), Qt::LeftButton);
+        testsupport::touch::tap(button(kTiles[tile]), std::chrono::milliseconds(650));
     }
-    static void tapTile(int tile) { QTest::mouseClick(button(kTiles[tile]), Qt::LeftButton); }
-    static void press(const char* name) { QTest::mousePress(button(name), Qt::LeftButton); }
+    static void tapTile(int tile) { testsupport::touch::tap(button(kTiles[tile])); }
+    static void press(const char* name) { testsupport::touch::tap(button(name)); }
 
     Rig rig;
 };
@@ -152,8 +152,12 @@ TEST_F(Browser, ALongPressSelectsAndTicksSurvivePagesAndFolders) {
     EXPECT_THAT(ticks(), ElementsAre(false, true, false, false));
     EXPECT_THAT(ShowTFCard::instShowTFCard->selectFileList,
                 ElementsAre(QString::fromStdString(rig.root.file("/data/f5.gcode"))));
-    // A long press in select mode is a tap.
+    // A long press in select mode does nothing at all, on a file or on a folder.
     longPress(2);
+    EXPECT_THAT(ticks(), ElementsAre(false, true, false, false));
+    longPress(0);
+    EXPECT_EQ(tiles().front(), "models");
+    tapTile(2);
     EXPECT_THAT(ticks(), ElementsAre(false, true, true, false));
     tapTile(2);
     EXPECT_THAT(ticks(), ElementsAre(false, true, false, false));
@@ -167,11 +171,11 @@ TEST_F(Browser, ALongPressSelectsAndTicksSurvivePagesAndFolders) {
     EXPECT_THAT(tiles(), ElementsAre("inner.gcode"));
     EXPECT_FALSE(button("delectBtn")->isHidden());
     tapTile(0);
-    QTest::mouseClick(button("back"), Qt::LeftButton);
+    testsupport::touch::tap(button("back"));
     EXPECT_EQ(ShowTFCard::instShowTFCard->selectFileList.size(), 3);
     EXPECT_THAT(ticks(), ElementsAre(false, true, false, false));
     // At the root Back leaves select mode with the ticks.
-    QTest::mouseClick(button("back"), Qt::LeftButton);
+    testsupport::touch::tap(button("back"));
     EXPECT_TRUE(ShowTFCard::instShowTFCard->selectFileList.isEmpty());
     EXPECT_TRUE(button("delectBtn")->isHidden());
     EXPECT_THAT(ticks(), ElementsAre(false, false, false, false));
@@ -180,12 +184,14 @@ TEST_F(Browser, ALongPressSelectsAndTicksSurvivePagesAndFolders) {
 TEST_F(Browser, ATapOnAFileOpensItsPageOnce) {
     file("/data/part.gcode", 1);
     open(FromMemory);
-    tapTile(0);
+    // Two taps before the file page was up: one page, which then covers the browser.
+    testsupport::touch::tapsInOneBatch({button(kTiles[0]), button(kTiles[0])});
     ASSERT_NE(BuildFileManage::instBuildFileManage, nullptr);
-    BuildFileManage* first = BuildFileManage::instBuildFileManage;
-    tapTile(0);
-    EXPECT_EQ(BuildFileManage::instBuildFileManage, first);
-    delete first;
+    int pages = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        pages += w->isVisible() && w->inherits("BuildFileManage");
+    EXPECT_EQ(pages, 1);
+    delete BuildFileManage::instBuildFileManage;
 }
 
 TEST_F(Browser, DeleteRemovesTheTickedFilesAfterYes) {
@@ -195,7 +201,7 @@ TEST_F(Browser, DeleteRemovesTheTickedFilesAfterYes) {
     tapTile(2);
     {
         printroad::AnswerWhenShown cancel("TwoButtonDialog", "cancel");
-        QTest::mouseClick(button("delectBtn"), Qt::LeftButton);
+        testsupport::touch::tap(button("delectBtn"));
     }
     EXPECT_TRUE(rig.root.exists("/data/f2.gcode"));
     EXPECT_TRUE(button("delectBtn")->isHidden());
@@ -203,7 +209,7 @@ TEST_F(Browser, DeleteRemovesTheTickedFilesAfterYes) {
     tapTile(2);
     {
         printroad::AnswerWhenShown yes("TwoButtonDialog", "ok");
-        QTest::mouseClick(button("delectBtn"), Qt::LeftButton);
+        testsupport::touch::tap(button("delectBtn"));
     }
     EXPECT_FALSE(rig.root.exists("/data/f2.gcode"));
     EXPECT_FALSE(rig.root.exists("/data/f0.gcode"));
@@ -242,7 +248,7 @@ TEST_F(Browser, ARemovalDuringTheDeleteQuestionEndsItSafely) {
     open(FromUpan);
     longPress(0);
     QTimer::singleShot(300, [&] { std::thread([&] { rig.window->usbDown(); }).join(); });
-    QTest::mouseClick(button("delectBtn"), Qt::LeftButton);
+    testsupport::touch::tap(button("delectBtn"));
     ASSERT_TRUE(Rig::waitFor([] { return ShowTFCard::instShowTFCard == nullptr; }, seconds(5)));
     EXPECT_TRUE(rig.root.exists("/media/usb.gcode"));
 }

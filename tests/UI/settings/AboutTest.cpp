@@ -19,6 +19,7 @@
 #include "UI/settings/About.h"
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/settings/SettingsRig.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace fs = std::filesystem;
@@ -64,9 +65,16 @@ protected:
         return page;
     }
     QString value(const char* name) { return page->findChild<QLabel*>(name)->text(); }
+    // Taps on the serial number, on the second sub-page, once a notice over the page is closed.
     void release(int times) {
+        if (OneButtonDialog::instOneButtonDialog && OneButtonDialog::instOneButtonDialog->isVisible()) {
+            settingstest::waitUntilGuardFree();
+            testsupport::touch::tap(button(OneButtonDialog::instOneButtonDialog, "ok"));
+            settingstest::deleteClosed();
+        }
         QLabel* serial = page->findChild<QLabel*>("labelSerialNo");
-        for (int i = 0; i < times; ++i) QTest::mouseClick(serial, Qt::LeftButton);
+        if (!serial->isVisible()) testsupport::touch::tap(button(page, "down"));
+        for (int i = 0; i < times; ++i) testsupport::touch::tap(serial);
     }
     void mountDisk() {
         rig.window->usbMounted = true;
@@ -93,9 +101,18 @@ TEST_F(AboutTest, TheFirstSubPageShowsModelVersionsAndUsage) {
     EXPECT_TRUE(button(page, "down")->isEnabled());
 }
 
+TEST_F(AboutTest, BackTurnsRedWhilePressedAndBlackWhenReleased) {
+    open();
+    QToolButton* back = button(page, "back");
+    testsupport::touch::press(back);
+    EXPECT_EQ(back->styleSheet(), "border: 0px;color:#C2172D;font:16px");
+    testsupport::touch::releaseOutside();
+    EXPECT_EQ(back->styleSheet(), "border: 0px;color:#000000;font:16px");
+}
+
 TEST_F(AboutTest, TheSecondSubPageShowsStorageSerialNumberAndAddresses) {
     open();
-    button(page, "down")->click();
+    testsupport::touch::tap(button(page, "down"));
     EXPECT_EQ(value("label"), "2/2");
     EXPECT_TRUE(page->findChild<QWidget*>("twoPageWidget")->isVisible());
     EXPECT_FALSE(button(page, "down")->isEnabled());
@@ -105,7 +122,7 @@ TEST_F(AboutTest, TheSecondSubPageShowsStorageSerialNumberAndAddresses) {
     EXPECT_EQ(value("labelSerialNo"), "AB12");
     EXPECT_FALSE(value("labelWebsite").isEmpty());
     EXPECT_FALSE(value("labelEmail").isEmpty());
-    button(page, "up")->click();
+    testsupport::touch::tap(button(page, "up"));
     EXPECT_EQ(value("label"), "1/2");
 }
 

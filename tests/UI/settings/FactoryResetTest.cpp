@@ -23,6 +23,7 @@
 #include "UI/shell/Startup.h"
 #include "tests/UI/settings/SettingsRig.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 #include "wifi/Wifi.h"
 
@@ -160,7 +161,7 @@ protected:
 TEST_F(FactorySettingPageTest, NoClosesThePageAndChangesNothing) {
     EXPECT_EQ(text("title"), QCoreApplication::translate("FactorySetting", " Factory Setting"));
     shelltest::TapWhenShown no("TwoButtonDialog", "cancel");
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     settingstest::deleteClosed();
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(no.taps(), 1);
@@ -170,7 +171,7 @@ TEST_F(FactorySettingPageTest, NoClosesThePageAndChangesNothing) {
 
 TEST_F(FactorySettingPageTest, YesRestoresShowsTheOutcomeInEnglishAndOkCloses) {
     shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(yes.taps(), 1);
     QCoreApplication::processEvents();
@@ -183,7 +184,7 @@ TEST_F(FactorySettingPageTest, YesRestoresShowsTheOutcomeInEnglishAndOkCloses) {
     EXPECT_EQ(settingstest::button(Setting::instSetting, "showLanguage")->text(), "Language");
     EXPECT_FALSE(rig.root.exists("/data/cube.gcode"));
 
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     settingstest::deleteClosed();
     EXPECT_TRUE(page.isNull());
 }
@@ -192,7 +193,7 @@ TEST_F(FactorySettingPageTest, ARunningStationIsToldToForgetItsNetworksBeforeThe
     rig.window->networkMode = MainWindow::WifiStation;
     testsupport::installFakeTool(rig.root, {"wpa_cli", "OK"});
     shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     EXPECT_THAT(testsupport::fakeToolCalls(rig.root, "wpa_cli"),
                 testing::ElementsAre("-i wlan0 remove_network all", "-i wlan0 save_config"));
     EXPECT_EQ(text("title"), "Completed");
@@ -202,7 +203,7 @@ TEST_F(FactorySettingPageTest, AStationThatRefusesToForgetMakesTheResetFail) {
     rig.window->networkMode = MainWindow::WifiStation;
     testsupport::installFakeTool(rig.root, {"wpa_cli", "FAIL"});
     shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     EXPECT_EQ(text("title"), "Failed");
     EXPECT_EQ(rig.root.read("/etc/wpa_supplicant.conf"),
               "ctrl_interface=DIR=/var/run/wpa_supplicant\nupdate_config=1\n");
@@ -212,7 +213,7 @@ TEST_F(FactorySettingPageTest, WithoutAStationNothingIsTold) {
     rig.window->networkMode = MainWindow::WifiHotspot;
     testsupport::installFakeTool(rig.root, {"wpa_cli", "OK"});
     shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     EXPECT_THAT(testsupport::fakeToolCalls(rig.root, "wpa_cli"), IsEmpty());
     EXPECT_EQ(text("title"), "Completed");
 }
@@ -221,7 +222,7 @@ TEST_F(FactorySettingPageTest, AFailedResetSaysSo) {
     fs::remove_all(rig.root.file("/etc"));
     rig.root.write("/etc", "not a folder");
     shelltest::TapWhenShown yes("TwoButtonDialog", "ok");
-    QTest::mousePress(settingstest::button(page, "start_stop"), Qt::LeftButton);
+    testsupport::touch::tap(settingstest::button(page, "start_stop"));
     QCoreApplication::processEvents();
     EXPECT_EQ(text("title"), "Failed");
     EXPECT_NE(text("label"), "Restored to factory setting");

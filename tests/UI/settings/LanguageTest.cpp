@@ -19,6 +19,7 @@
 #include "UI/shell/Startup.h"
 #include "serial/StartupErrors.h"
 #include "tests/UI/settings/SettingsRig.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ public:
             if (!notice || !notice->isVisible()) return;
             text = shelltest::visibleText("OneButtonDialog");
             timer.stop();
-            button(notice, "ok")->click();
+            testsupport::touch::tap(button(notice, "ok"));
         });
         timer.start(20);
     }
@@ -73,9 +74,7 @@ protected:
         Language::instLanguage = new Language(nullptr);
         Language::instLanguage->show();
     }
-    static void press(const char* name) {
-        QTest::mousePress(button(Language::instLanguage, name), Qt::LeftButton);
-    }
+    static void press(const char* name) { testsupport::touch::tap(button(Language::instLanguage, name)); }
     static QString tabText(const char* name) {
         return MainWindow::instMainWindow->findChild<QToolButton*>(name)->text();
     }
@@ -155,10 +154,17 @@ TEST_F(LanguageTest, ALanguageOnlyLoadedAtStartUpLeavesEveryButtonDark) {
     delete page;
 }
 
+TEST_F(LanguageTest, BackTurnsRedWhilePressedAndBlackWhenReleased) {
+    QToolButton* back = button(Language::instLanguage, "back");
+    testsupport::touch::press(back);
+    EXPECT_EQ(back->styleSheet(), "border: 0px;color:#C2172D;font:16px");
+    testsupport::touch::releaseOutside();
+    EXPECT_EQ(back->styleSheet(), "border: 0px;color:#000000;font:16px");
+}
+
 TEST_F(LanguageTest, RepeatedBackTapsCloseThePageOnce) {
     QToolButton* back = button(Language::instLanguage, "back");
-    back->click();
-    back->click();
+    testsupport::touch::tapsInOneBatch({back, back});
     settingstest::deleteClosed();
     EXPECT_EQ(Language::instLanguage, nullptr);
 }

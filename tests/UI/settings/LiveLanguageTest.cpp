@@ -35,6 +35,7 @@
 #include "UI/update/Update.h"
 #include "tests/UI/settings/SettingsRig.h"
 #include "tests/support/GxFile.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace {
@@ -122,7 +123,8 @@ TEST(LiveLanguage, EveryOpenPageReadsAsIfBuiltInTheNewLanguage) {
     std::map<const PageKind*, Texts> english;
     for (const auto& [kind, page] : open) english[kind] = textsOf(page);
 
-    QTest::mousePress(languagePage->findChild<QToolButton*>("chooseGerman"), Qt::LeftButton);
+    languagePage->raise();  // brought up again, above the pages opened after it
+    testsupport::touch::tap(languagePage->findChild<QToolButton*>("chooseGerman"));
 
     for (const auto& [kind, page] : open) {
         SCOPED_TRACE(kind->name);

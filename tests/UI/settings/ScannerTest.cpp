@@ -27,6 +27,7 @@
 #include "UI/settings/Scanner.h"
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/settings/SettingsRig.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace fs = std::filesystem;
@@ -166,12 +167,13 @@ TEST_F(ScannerTest, AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide) {
                    "OLD-AND-MUCH-LONGER-NUMBER\nfalse\n1\n2\n3\nextra\n");
     });
     EXPECT_EQ(button(page, "showMACAddress")->text(), "MAC: 00:11:22:AA:BB:CC");
+    EXPECT_EQ(page->geometry(), QRect(0, 40, 480, 240));  // its form's height, 8 px more than a page
     send(scan("AB12"));
     ASSERT_TRUE(waitFor([&] { return field() == "AB12"; }));
     EXPECT_FALSE(machineStarted());
     EXPECT_FALSE(probeAsked());
 
-    QTest::mousePress(button(page, "ok"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "ok"));
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "AB12");
     EXPECT_EQ(rig->root.read("/opt/PROGRAM/config/serial_number"), "AB12\ntrue\n0\n0\n0\n");
     EXPECT_TRUE(machineStarted());
@@ -190,7 +192,7 @@ TEST_F(ScannerTest, ASecondScanReplacesTheFieldAndEnterAloneLeavesIt) {
 
     // X empties the field; keys already read stay in the line being typed.
     send({key(KEY_4, 1), key(KEY_4, 0)});
-    QTest::mousePress(button(page, "clear"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "clear"));
     EXPECT_EQ(field(), "");
     send(scan("2"));
     ASSERT_TRUE(waitFor([&] { return field() == "42"; }));
@@ -199,7 +201,7 @@ TEST_F(ScannerTest, ASecondScanReplacesTheFieldAndEnterAloneLeavesIt) {
 TEST_F(ScannerTest, OkWithoutANumberAsksForOneAndStoresNothing) {
     start(fifo);
     send(scan(""));
-    QTest::mousePress(button(page, "ok"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "ok"));
     EXPECT_EQ(shelltest::visibleText("OneButtonDialog"), "Serial number is empty!");
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "123456");
     EXPECT_FALSE(machineStarted());
@@ -213,7 +215,7 @@ TEST_F(ScannerTest, AFileThatCannotBeWrittenKeepsThePageAndTheMachineWaiting) {
     });
     send(scan("AB12"));
     ASSERT_TRUE(waitFor([&] { return field() == "AB12"; }));
-    QTest::mousePress(button(page, "ok"), Qt::LeftButton);
+    testsupport::touch::tap(button(page, "ok"));
     EXPECT_EQ(shelltest::visibleText("OneButtonDialog"), "Failed to save serial number!");
     EXPECT_FALSE(machineStarted());
     EXPECT_FALSE(page.isNull());
@@ -239,7 +241,10 @@ TEST_P(UnusableScanner, OffersSkipAndTheMachineStartsAnyway) {
     ASSERT_TRUE(waitFor([&] { return button(page, "skip")->isVisible(); }));
     EXPECT_TRUE(waitFor([] { return !shelltest::visibleText("OneButtonDialog").isEmpty(); }));
     EXPECT_FALSE(machineStarted());
-    button(page, "skip")->click();
+    // The notice lies over the page: it goes first.
+    settingstest::waitUntilGuardFree();
+    testsupport::touch::tap(button(OneButtonDialog::instOneButtonDialog, "ok"));
+    testsupport::touch::tap(button(page, "skip"));
     EXPECT_TRUE(machineStarted());
     EXPECT_TRUE(waitFor([&] { return probeAsked(); }));
     settingstest::deleteClosed();

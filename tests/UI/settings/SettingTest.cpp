@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "Config/Config.h"
 #include "UI/maintenance/ExtruderCalibration.h"
@@ -14,6 +16,7 @@
 #include "UI/shell/MainWindow.h"
 #include "UI/update/Update.h"
 #include "tests/UI/settings/SettingsRig.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -87,50 +90,47 @@ TEST_F(SettingTest, CalibrationShowsOnlyWithABedProbe) {
 }
 
 TEST_F(SettingTest, EachOpenerOpensItsPageOnceAboveTheSettingsPage) {
-    Setting* page = open();
-    tap(page, "showLanguage");
-    Language* language = Language::instLanguage;
-    ASSERT_NE(language, nullptr);
-    tap(page, "showLanguage");
-    EXPECT_EQ(Language::instLanguage, language);
-    EXPECT_TRUE(page->isVisible());
-
-    tap(page, "showFactorySetting");
-    FactorySetting* reset = FactorySetting::instFactorySetting;
-    ASSERT_NE(reset, nullptr);
-    tap(page, "showFactorySetting");
-    EXPECT_EQ(FactorySetting::instFactorySetting, reset);
-    EXPECT_EQ(reset->pos(), QPoint(0, 40));
-
     rig.window->bltouchDetected = true;
-    delete page;
-    page = open();
-    tap(page, "showExtruderCalibration");
-    ExtruderCalibration* probing = ExtruderCalibration::instExtruderCalibration;
-    ASSERT_NE(probing, nullptr);
-    tap(page, "showExtruderCalibration");
-    EXPECT_EQ(ExtruderCalibration::instExtruderCalibration, probing);
-
-    tap(page, "showUpgrade");
-    Update* updatePage = Update::instUpdate;
-    ASSERT_NE(updatePage, nullptr);
-    tap(page, "showUpgrade");
-    EXPECT_EQ(Update::instUpdate, updatePage);
+    Setting* page = open();
+    struct Opener {
+        const char* button;
+        std::function<QWidget*()> opened;
+    } openers[] = {
+        {"showLanguage", [] { return Language::instLanguage; }},
+        {"showFactorySetting", [] { return FactorySetting::instFactorySetting; }},
+        {"showExtruderCalibration", [] { return ExtruderCalibration::instExtruderCalibration; }},
+        {"showUpgrade", [] { return Update::instUpdate; }},
+    };
+    for (const Opener& opener : openers) {
+        // Two taps that came before the page was up; once it is, it covers the settings page.
+        testsupport::touch::tapsInOneBatch(
+            {settingstest::button(page, opener.button), settingstest::button(page, opener.button)});
+        QWidget* opened = opener.opened();
+        ASSERT_NE(opened, nullptr) << opener.button;
+        EXPECT_EQ(opened->pos(), QPoint(0, 40)) << opener.button;
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += w->isVisible() && w->metaObject() == opened->metaObject();
+        EXPECT_EQ(shown, 1) << opener.button;
+        EXPECT_TRUE(page->isVisible());
+        delete opened;
+    }
 }
 
 TEST_F(SettingTest, APressedOpenerTurnsRedUntilReleased) {
     Setting* page = open();
     QToolButton* upgrade = settingstest::button(page, "showUpgrade");
-    QTest::mousePress(upgrade, Qt::LeftButton);
+    testsupport::touch::press(upgrade);
     EXPECT_EQ(upgrade->styleSheet(), "border: 0px;color:#C2172D;font:16px");
-    QTest::mouseRelease(upgrade, Qt::LeftButton);
+    testsupport::touch::release();
     EXPECT_EQ(upgrade->styleSheet(), "border: 0px;color:#222222;font:16px");
 }
 
 TEST_F(SettingTest, BackClosesThePageAndLeavesOpenedPagesOpen) {
     Setting* page = open();
-    tap(page, "showLanguage");
-    tap(page, "back");
+    // Back tapped right after the opener, before the page opened was up.
+    testsupport::touch::tapsInOneBatch(
+        {settingstest::button(page, "showLanguage"), settingstest::button(page, "back")});
     settingstest::deleteClosed();
     EXPECT_EQ(Setting::instSetting, nullptr);
     EXPECT_NE(Language::instLanguage, nullptr);

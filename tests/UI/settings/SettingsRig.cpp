@@ -7,8 +7,10 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "Execute/OneTimesClicked.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace settingstest {
@@ -46,7 +48,11 @@ QToolButton* button(QWidget* page, const char* name) {
 }
 
 void tap(QWidget* page, const char* name) {
-    if (QToolButton* b = button(page, name)) QTest::mouseClick(b, Qt::LeftButton);
+    if (QToolButton* b = button(page, name)) testsupport::touch::tap(b);
+}
+
+void waitUntilGuardFree() {
+    EXPECT_TRUE(waitFor([] { return !OneTimesClicked()->isHasClicked(); }));
 }
 
 void deleteClosed() {

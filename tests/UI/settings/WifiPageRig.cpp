@@ -20,6 +20,7 @@
 #include "UI/settings/WIFIPage.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 #include "wifi/Wifi.h"
 
@@ -142,12 +143,13 @@ bool WifiPageTest::visible(const char* widget) const {
 void WifiPageTest::tapRow(int row) const {
     QTableWidget* t = table();
     const QRect cell = t->visualItemRect(t->item(row, 1));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    testsupport::touch::tapAt(t->viewport(), cell.center());
 }
 
-void WifiPageTest::doubleTapRow(int row) const {
-    tapRow(row);
-    tapRow(row);
+void WifiPageTest::doubleTapRow(int row, std::chrono::milliseconds apart) const {
+    QTableWidget* t = table();
+    const QRect cell = t->visualItemRect(t->item(row, 1));
+    testsupport::touch::doubleTapAt(t->viewport(), cell.center(), apart);
 }
 
 void WifiPageTest::tap(const char* button) const {
@@ -155,7 +157,7 @@ void WifiPageTest::tap(const char* button) const {
     auto* b = page->findChild<QToolButton*>(button);
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button << " is not on screen";
-    QTest::mouseClick(b, Qt::LeftButton);
+    testsupport::touch::tap(b);
 }
 
 void WifiPageTest::typeOnKeyboard(const QString& digits) const {
@@ -163,9 +165,9 @@ void WifiPageTest::typeOnKeyboard(const QString& digits) const {
     for (const QChar digit : digits) {
         auto* key = Keyboard::instKeyboard->findChild<QToolButton*>(QStringLiteral("hz_") + digit);
         ASSERT_NE(key, nullptr) << digit.toLatin1();
-        QTest::mouseClick(key, Qt::LeftButton);
+        testsupport::touch::tap(key);
     }
-    QTest::mouseClick(Keyboard::instKeyboard->findChild<QToolButton*>("pushButton_Enter"), Qt::LeftButton);
+    testsupport::touch::tap(Keyboard::instKeyboard->findChild<QToolButton*>("pushButton_Enter"));
 }
 
 QString WifiPageTest::overlayText() {
@@ -192,7 +194,7 @@ void WifiPageTest::tapDialog(const char* className, const char* button) {
     waitForTapGuard();
     QDialog* dialog = shownDialog(className);
     ASSERT_NE(dialog, nullptr) << className;
-    QTest::mouseClick(dialog->findChild<QToolButton*>(button), Qt::LeftButton);
+    testsupport::touch::tap(dialog->findChild<QToolButton*>(button));
 }
 
 void WifiPageTest::answerNextQuestion(const char* button, std::function<void(QDialog*)> beforeAnswer) {
@@ -204,7 +206,7 @@ void WifiPageTest::answerNextQuestion(const char* button, std::function<void(QDi
         questionWatch->stop();
         askedQuestion = question->findChild<QLabel*>("label")->text();
         if (beforeAnswer) beforeAnswer(question);
-        QTest::mouseClick(question->findChild<QToolButton*>(button), Qt::LeftButton);
+        testsupport::touch::tap(question->findChild<QToolButton*>(button));
     });
     questionWatch->start(20);
 }

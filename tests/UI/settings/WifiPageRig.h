@@ -60,8 +60,9 @@ protected:
 
     void tapRow(int row) const;
     void tap(const char* button) const;
-    // Two taps on the row, the second well within the 600 ms of the first.
-    void doubleTapRow(int row) const;
+    // Two taps on the row, the second pressed `apart` after the first (well within the page's
+    // 600 ms unless given); Qt makes it a double click within its own interval.
+    void doubleTapRow(int row, std::chrono::milliseconds apart = std::chrono::milliseconds(250)) const;
     // Taps the keys of the digits page of the open keyboard, then Enter.
     void typeOnKeyboard(const QString& digits) const;
 

@@ -14,6 +14,7 @@
 #include "UI/settings/WIFIPage.h"
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/settings/WifiPageRig.h"
+#include "tests/support/Touch.h"
 #include "wifi/Wifi.h"
 
 namespace {
@@ -209,6 +210,21 @@ TEST_F(WifiPageTest, AWrongPasswordEndsInTheFailureNoticeAndKeepsTheList) {
     EXPECT_EQ(rowIcon(2), "WiFi_03_lock");
 }
 
+// An old access point's name in Latin-1: shown as the person who named it meant it, joined by its
+// own bytes.
+TEST_F(WifiPageTest, ANameThatIsNoUtf8ShowsItsBytesAsLatin1AndIsJoinedByThem) {
+    start(Station::On, {openNetwork("Caf\xE9", -50), openNetwork("Office Guest", -62)});
+    startStation();
+    openPage();
+    ASSERT_EQ(rows().value(0), QString::fromUtf8("Caf\xC3\xA9"));
+    tapRow(0);
+    ASSERT_TRUE(waitFor([this] { return overlayText().isEmpty() && rowIcon(0) == "OK"; }));
+    EXPECT_EQ(rows().value(0), QString::fromUtf8("Caf\xC3\xA9"));
+    fakewifi::World world = fake->world();
+    ASSERT_NE(world.network(world.current), nullptr);
+    EXPECT_EQ(world.network(world.current)->ssid(), "Caf\xE9");
+}
+
 TEST_F(WifiPageTest, AConnectionThatCannotStartEndsInOneFailureNotice) {
     // A name with a control character is never written into wpa_cli.
     start(Station::On, {openNetwork("Bad\x01Name", -50), openNetwork("Office Guest", -62)});
@@ -281,6 +297,25 @@ TEST_F(WifiPageTest, TwoQuickTapsOnTheConnectedNetworkAskAndOkForgetsIt) {
     EXPECT_EQ(rows(), QStringList({"PrinterLab", "Studio", "Workshop"}));
     EXPECT_EQ(pageLabel(), "1/1");
     EXPECT_TRUE(called("killall wpa_supplicant"));
+}
+
+// A double tap at any usual speed: within Qt's double-click interval (which Qt reports as a double
+// click, not a second click) and beyond it, within the page's 600 ms.
+TEST_F(WifiPageTest, ADoubleTapAtAnyUsualSpeedOnTheConnectedNetworkAsksToForgetIt) {
+    start(Station::On, fourNetworks(), {kOfficeGuestSaved});
+    startStation();
+    openPage();
+    ASSERT_TRUE(waitForJoined());
+    for (const std::chrono::milliseconds apart : {150ms, 250ms, 380ms, 450ms, 550ms}) {
+        SCOPED_TRACE(apart.count());
+        answerNextQuestion("cancel");
+        doubleTapRow(0, apart);
+        ASSERT_TRUE(waitFor([this] { return !askedQuestion.isEmpty(); }, 2s));
+        EXPECT_EQ(askedQuestion, "Forget SSID\nOffice Guest");
+        settle(700ms);  // a first tap left waiting would show its notice by now
+        EXPECT_EQ(shownDialog("OneButtonDialog"), nullptr);
+        waitForTapGuard();
+    }
 }
 
 TEST_F(WifiPageTest, ForgettingStartsWifiAgainAsConfigured) {
@@ -362,7 +397,7 @@ TEST_F(WifiPageTest, ATapWaitingForItsWindowIsDroppedByTheSwitch) {
     startStation();
     openPage();
     tapRow(0);  // PrinterLab: the keyboard would open 600 ms later
-    QTest::mouseClick(page->findChild<QToolButton*>("switch_2"), Qt::LeftButton);
+    testsupport::touch::tap(page->findChild<QToolButton*>("switch_2"));
     settle(1500ms);
     EXPECT_EQ(Keyboard::instKeyboard, nullptr);
     EXPECT_TRUE(visible("label_2"));

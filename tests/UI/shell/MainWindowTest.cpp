@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMetaObject>
@@ -15,6 +16,7 @@
 
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/TwoButtonDialog.h"
+#include "Execute/OneTimesClicked.h"
 #include "Resource/ResourcePaths.h"
 #include "UI/maintenance/Control.h"
 #include "UI/maintenance/Manual.h"
@@ -28,6 +30,7 @@
 #include "tests/UI/support/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 #include "wifi/Wifi.h"
 #include "wifiDevice/myServer.h"
@@ -45,6 +48,7 @@ protected:
         board = std::make_unique<testsupport::Simulator>(root);
         SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
         window = std::make_unique<MainWindow>();
+        window->show();
         shelltest::passStartupProbeCheck(*board);
     }
     ~MainWindowTest() override { MainWindow::machineConnectState = 1; }
@@ -163,34 +167,38 @@ TEST_F(MainWindowTest, TheServicesItMadeGoWithTheWindow) {
 }
 
 TEST_F(MainWindowTest, ATabOpensItsPageOnceAndBackClosesIt) {
-    QTest::mouseClick(window->findChild<QToolButton*>("showControl"), Qt::LeftButton);
+    // Two taps before the page was up: one page, which then covers the tabs.
+    QToolButton* tab = window->findChild<QToolButton*>("showControl");
+    testsupport::touch::tapsInOneBatch({tab, tab});
     Control* first = Control::instControl;
     ASSERT_NE(first, nullptr);
-    QTest::mouseClick(window->findChild<QToolButton*>("showControl"), Qt::LeftButton);
-    EXPECT_EQ(Control::instControl, first);
+    int pages = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) pages += w->isVisible() && w->inherits("Control");
+    EXPECT_EQ(pages, 1);
     EXPECT_EQ(first->pos(), QPoint(0, 40));
 
-    QTest::mouseClick(first->findChild<QToolButton*>("back"), Qt::LeftButton);
+    ASSERT_TRUE(shelltest::waitFor([] { return !OneTimesClicked()->isHasClicked(); }));
+    testsupport::touch::tap(first->findChild<QToolButton*>("back"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Control::instControl, nullptr);
 }
 
 TEST_F(MainWindowTest, SettingsAndInfoTabsOpenTheirPages) {
-    QTest::mouseClick(window->findChild<QToolButton*>("showTool"), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QToolButton*>("showInfo"), Qt::LeftButton);
-    EXPECT_NE(Setting::instSetting, nullptr);
+    testsupport::touch::tap(window->findChild<QToolButton*>("showTool"));
+    ASSERT_NE(Setting::instSetting, nullptr);
+    delete Setting::instSetting;  // the page covers the tabs
+    testsupport::touch::tap(window->findChild<QToolButton*>("showInfo"));
     EXPECT_NE(About::instAbout, nullptr);
-    delete Setting::instSetting;
     delete About::instAbout;
 }
 
 TEST_F(MainWindowTest, ClearingBeforeASlicerJobClosesDialogsAndTheBusyPages) {
+    testsupport::touch::tap(window->findChild<QToolButton*>("showInfo"));
     OneButtonDialog::instOneButtonDialog = new OneButtonDialog("", "notice", "");
     OneButtonDialog::instOneButtonDialog->show();
     TwoButtonDialog::instTwoButtonDialog = new TwoButtonDialog("", "question", "", "");
     Preheat::instPreheat = new Preheat;
     new Manual;
-    QTest::mouseClick(window->findChild<QToolButton*>("showInfo"), Qt::LeftButton);
     window->machineStatus = MachineStatus::BuildingFromSd;
     window->clearAgoState();
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);

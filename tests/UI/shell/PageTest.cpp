@@ -12,6 +12,7 @@
 #include "Resource/Look.h"
 #include "UI/shell/Page.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ TEST(Page, APressedButtonShowsItsRedIconUntilReleased) {
     TestPage page;
     page.show();
     EXPECT_EQ(shown(page.back), iconImage("Back"));
-    QTest::mousePress(page.back, Qt::LeftButton);
+    testsupport::touch::press(page.back);
     EXPECT_EQ(shown(page.back), iconImage("Back_c"));
-    QTest::mouseRelease(page.back, Qt::LeftButton);
+    testsupport::touch::releaseOutside();  // no click: the page stays
     EXPECT_EQ(shown(page.back), iconImage("Back"));
 }
 
@@ -69,13 +70,13 @@ TEST(Page, BackWithinTheGuardWindowOfAnotherTapDoesNothing) {
     QPointer<TestPage> page = new TestPage;
     page->show();
     ASSERT_TRUE(passTapGuard());
-    QTest::mouseClick(page->back, Qt::LeftButton);
+    testsupport::touch::tap(page->back);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(page->isVisible());
 
     waitUntilGuardFree();
-    QTest::mouseClick(page->back, Qt::LeftButton);
+    testsupport::touch::tap(page->back);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page.isNull());
 }

@@ -20,6 +20,7 @@
 
 #include "Dialog/OneButtonDialog.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
 namespace shelltest {
@@ -132,7 +133,7 @@ TapWhenShown::TapWhenShown(const char* className, const char* buttonName) : time
         if (auto* button = shown->findChild<QToolButton*>(buttonName)) {
             ++taps_;
             timer_->stop();
-            button->click();
+            testsupport::touch::tap(button);
         }
     });
     timer_->start(20);

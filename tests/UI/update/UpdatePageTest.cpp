@@ -28,6 +28,7 @@
 #include "tests/UI/support/ShellTestSupport.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/Touch.h"
 #include "tests/support/UpdatePackages.h"
 #include "tests/support/UpdateServers.h"
 #include "tools/Paths.h"
@@ -75,7 +76,7 @@ public:
             cancel = question->findChild<QToolButton*>("cancel")->text();
             ++asked;
             if (beforeTap) beforeTap();
-            question->findChild<QToolButton*>(button)->click();
+            testsupport::touch::tap(question->findChild<QToolButton*>(button));
         });
         timer.start(20);
     }
@@ -118,6 +119,7 @@ protected:
         // The main window asks on its own when an update is ready (its tests look at that); here
         // the page is looked at alone.
         QObject::disconnect(manager, &UpdateManager::sig_findNewVersion, window.get(), nullptr);
+        shelltest::passStartupProbeCheck(*board);  // its notice would lie over the page
     }
     ~UpdatePage() override {
         if (ranElsewhere()) return;
@@ -168,7 +170,7 @@ protected:
     static bool polling(Update* page) { return page->findChild<QTimer*>("checkTimer")->isActive(); }
     static void tapBack(Update* page) {
         waitUntilGuardFree();
-        QTest::mouseClick(page->findChild<QToolButton*>("back"), Qt::LeftButton);
+        testsupport::touch::tap(page->findChild<QToolButton*>("back"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void openPrintPage() {
