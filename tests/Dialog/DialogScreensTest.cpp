@@ -23,6 +23,7 @@
 #include "Dialog/TwoButtonDialog.h"
 #include "Resource/Look.h"
 #include "tests/Execute/WidgetTestSupport.h"
+#include "tests/support/Touch.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -71,7 +72,7 @@ QStringList undimmedPoints(const QImage& under, const QImage& shown, const QRect
 }
 
 void pressKey(QWidget* keyboard, const char* name) {
-    QTest::mouseClick(keyboard->findChild<QToolButton*>(name), Qt::LeftButton);
+    testsupport::touch::tap(keyboard->findChild<QToolButton*>(name));
 }
 
 QString overflowOfLabel(QLabel* label) {
@@ -198,6 +199,8 @@ TEST(DialogScreens, ShownOverTheScreenDimmedWithEveryTextInside) {
         if (s.prepare) s.prepare(screen.get());
         const QImage shown = testsupport::shownOnDisplay();
         EXPECT_TRUE(shown.save(dir + QStringLiteral("/dialog_%1.png").arg(QLatin1String(s.name))));
+        const QStringList faults = testsupport::pictureFaults(shown, screen.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
         if (s.dimmed) {
             const int alpha =
                 qobject_cast<TwoButtonDialog*>(screen.get()) ? look::kQuestionDimAlpha : look::kDimAlpha;

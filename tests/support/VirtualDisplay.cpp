@@ -6,13 +6,16 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Glyphs.h"
 
 namespace testsupport {
 
@@ -68,6 +71,77 @@ QImage shownOnDisplay() {
     }
     QCoreApplication::processEvents();
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+namespace {
+
+QString nameOf(const QObject* object) {
+    if (!object) return QStringLiteral("nothing");
+    return object->objectName().isEmpty() ? QString(object->metaObject()->className()) : object->objectName();
+}
+
+QWidget* widgetOf(const QWindow* window) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return top;
+    return nullptr;
+}
+
+// The texts the window shows, with the widgets that show them.
+std::vector<const QWidget*> textWidgets(const QWidget* shown) {
+    std::vector<const QWidget*> found;
+    for (const QWidget* w : shown->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() == 0 || w->height() == 0) continue;
+        const QVariant text = w->property("text");
+        if (text.type() == QVariant::String && !text.toString().trimmed().isEmpty()) found.push_back(w);
+    }
+    return found;
+}
+
+}  // namespace
+
+QStringList pictureFaults(const QImage& screen, const QWidget* shown) {
+    if (!shown || !shown->isVisible()) return {QStringLiteral("%1 is not shown").arg(nameOf(shown))};
+    QStringList faults;
+    const QRect place = shown->geometry().intersected(QRect(QPoint(0, 0), screen.size()));
+    // The window stack, where a finger would meet the window.
+    constexpr int kStep = 16;
+    for (int y = place.top() + 2; y < place.bottom() && faults.size() < 3; y += kStep) {
+        for (int x = place.left() + 2; x < place.right() && faults.size() < 3; x += kStep) {
+            const QWindow* top = QGuiApplication::topLevelAt(QPoint(x, y));
+            if (top != shown->windowHandle())
+                faults << QStringLiteral("%1 lies above %2 at (%3,%4)")
+                              .arg(nameOf(widgetOf(top)), nameOf(shown))
+                              .arg(x)
+                              .arg(y);
+        }
+    }
+    // Where its texts are, or all of it when it shows only pictures (a pop-up of icons).
+    std::vector<const QWidget*> texts = textWidgets(shown);
+    const bool textless = texts.empty();
+    if (textless) texts.push_back(shown);
+    bool uniform = true;
+    QRgb first = 0;
+    bool any = false;
+    for (const QWidget* w : texts) {
+        const QRect area = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(screen.rect());
+        for (int y = area.top(); y <= area.bottom() && uniform; ++y) {
+            for (int x = area.left(); x <= area.right() && uniform; ++x) {
+                const QRgb pixel = screen.pixel(x, y);
+                if (!any) first = pixel;
+                any = true;
+                uniform = pixel == first;
+            }
+        }
+        if (textless) break;
+        const QString inkless = inklessCharacters(w->property("text").toString(), w->font());
+        if (!inkless.isEmpty())
+            faults << QStringLiteral("%1 draws without ink: %2").arg(nameOf(w), describeCharacters(inkless));
+    }
+    if (uniform)
+        faults << (textless ? QStringLiteral("%1 shows no text, and one colour")
+                            : QStringLiteral("the texts of %1 show in one colour"))
+                      .arg(nameOf(shown));
+    return faults;
 }
 
 }  // namespace testsupport

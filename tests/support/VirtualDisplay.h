@@ -6,7 +6,10 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QStringList>
 #include <string>
+
+class QWidget;
 
 namespace testsupport {
 
@@ -29,5 +32,11 @@ private:
 
 // What the display shows, once every shown window has been drawn and handed to the X server.
 QImage shownOnDisplay();
+
+// Why a picture of the display does not show the window it is taken of: the places where another
+// window lies above it in the X server's stack, texts it shows that the picture holds in one
+// colour (drawn nowhere, or covered), no text at all, and characters of its texts that its fonts
+// draw without ink. Empty when the picture shows it.
+QStringList pictureFaults(const QImage& screen, const QWidget* shown);
 
 }  // namespace testsupport

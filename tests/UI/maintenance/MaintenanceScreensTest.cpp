@@ -31,6 +31,7 @@
 #include "UI/shell/Startup.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/support/TextFit.h"
+#include "tests/support/Touch.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -63,12 +64,14 @@ protected:
         ASSERT_TRUE(rig->runUntil([&] { return rig->state("queue") == "0"; }, 10s));
     }
 
-    // What the display shows: the home screen, the page and the windows over it.
+    // What the display shows: the home screen, the page and the windows over it; the page, or the
+    // window over it when one is named, is the one on top, with its texts drawn.
     void shoot(const std::string& state, QWidget* page, QWidget* over = nullptr) {
         const std::string name = state + "_" + GetParam();
         const QImage screen = testsupport::shownOnDisplay();
         EXPECT_EQ(screen.size(), QSize(480, 272)) << name;
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + QString::fromStdString(name) + ".png"));
+        EXPECT_THAT(testsupport::pictureFaults(screen, over ? over : page), IsEmpty()) << name;
         if (!measurable()) return;
         EXPECT_THAT(shelltest::overflowingTexts(page), IsEmpty()) << name;
         if (over) {
@@ -81,7 +84,7 @@ protected:
             shoot(state, page, TwoButtonDialog::instTwoButtonDialog);
             TwoButtonDialog::instTwoButtonDialog->close();
         });
-        QTest::mousePress(page->findChild<QToolButton*>("close"), Qt::LeftButton);
+        testsupport::touch::tap(page->findChild<QToolButton*>("close"));
     }
     template <typename P>
     P* homingPage() {
@@ -113,10 +116,10 @@ TEST_P(MaintenanceScreens, Preheat) {
     Preheat page(nullptr);
     page.show();
     shoot("preheat", &page);
-    QTest::mousePress(page.findChild<QToolButton*>("nozzleStart"), Qt::LeftButton);
+    testsupport::touch::tap(page.findChild<QToolButton*>("nozzleStart"));
     rig->clock.seconds(1);
     shoot("preheat_nozzle_heating", &page);
-    QTest::mousePress(page.findChild<QToolButton*>("nozzleStart"), Qt::LeftButton);
+    testsupport::touch::tap(page.findChild<QToolButton*>("nozzleStart"));
     shoot("preheat_nozzle_switched_off", &page);
 }
 
@@ -163,7 +166,7 @@ TEST_P(MaintenanceScreens, Levelling) {
     moved();
     rig->clock.advance(2s);
     shoot("level_point1", page);
-    page->findChild<QToolButton*>("Zm")->click();
+    testsupport::touch::tap(page->findChild<QToolButton*>("Zm"));
     rig->tap(page->findChild<QToolButton*>("ok"));
     shoot("level_moving_to_point2", page, OneLableDialog::instOneLableDialog);
     moved();

@@ -1,6 +1,8 @@
 // Pictures for review: every state of the Wi-Fi page as a 480 x 272 X display shows it (a virtual
 // one, as the board's framebuffer), taken into <build>/screens/wifi-*.png, and the list in every
 // language, with a check that the page's texts and its notices fit their widgets.
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include "UI/shell/Startup.h"
 #include "tests/UI/settings/WifiPageRig.h"
 #include "tests/UI/support/TextFit.h"
+#include "tests/support/Touch.h"
 #include "tests/support/VirtualDisplay.h"
 #include "wifi/Wifi.h"
 
@@ -51,12 +54,14 @@ protected:
         startStation();
     }
 
-    // What the display shows: the home screen, the page and the windows shown over it.
-    void saveScreen(const QString& name) {
+    // What the display shows: the home screen, the page and the windows shown over it; shown is
+    // the one on top, with its texts drawn.
+    void saveScreen(const QString& name, const QWidget* shown) {
         const QImage screen = testsupport::shownOnDisplay();
         EXPECT_EQ(screen.size(), QSize(480, 272)) << name.toStdString();
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/wifi-" + name + ".png"))
             << name.toStdString();
+        EXPECT_THAT(testsupport::pictureFaults(screen, shown), testing::IsEmpty()) << name.toStdString();
     }
 
     // The texts of the page that do not fit their widgets, the "No connect" of the switched-off
@@ -94,31 +99,31 @@ TEST_F(WifiPageScreens, EveryStateOfThePage) {
     startWithNetworks();
     WIFIPage* opened = openPage();
     ASSERT_TRUE(waitForJoined());
-    saveScreen("list");
+    saveScreen("list", page);
     tap("down");
-    saveScreen("list-second-page");
+    saveScreen("list-second-page", page);
     tap("up");
 
     tapRow(0);
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
-    saveScreen("connected-retry");
+    saveScreen("connected-retry", shownDialog("OneButtonDialog"));
     tapDialog("OneButtonDialog", "ok");
 
-    answerNextQuestion("cancel", [this](QDialog*) { saveScreen("forget-question"); });
+    answerNextQuestion("cancel", [this](QDialog* question) { saveScreen("forget-question", question); });
     doubleTapRow(0);
 
     tapRow(1);  // PrinterLab
     ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
-    QTest::mouseClick(Keyboard::instKeyboard->findChild<QToolButton*>("hz_1"), Qt::LeftButton);
-    QTest::mouseClick(Keyboard::instKeyboard->findChild<QToolButton*>("hz_2"), Qt::LeftButton);
-    saveScreen("password");
+    testsupport::touch::tap(Keyboard::instKeyboard->findChild<QToolButton*>("hz_1"));
+    testsupport::touch::tap(Keyboard::instKeyboard->findChild<QToolButton*>("hz_2"));
+    saveScreen("password", Keyboard::instKeyboard);
     typeOnKeyboard("3");
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
-    saveScreen("password-too-short");
+    saveScreen("password-too-short", shownDialog("OneButtonDialog"));
     tapDialog("OneButtonDialog", "ok");
 
     tap("switch_2");
-    saveScreen("off");
+    saveScreen("off", page);
 
     // With the station off the waits may change: a scan and an attempt that last long enough to
     // be seen.
@@ -129,16 +134,16 @@ TEST_F(WifiPageScreens, EveryStateOfThePage) {
     fake->edit([](fakewifi::World& w) { w.scanBusyRuns = 2; });
     const int joined = successes;
     tap("switch_2");
-    saveScreen("scanning");
+    saveScreen("scanning", OneLableDialog::instOneLableDialog);
     ASSERT_TRUE(waitFor([this, joined] { return successes > joined && listShown() && rowIcon(0) == "OK"; }));
 
     tapRow(1);  // PrinterLab
     ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
     typeOnKeyboard("87654321");  // not PrinterLab's pass phrase
     ASSERT_TRUE(waitFor([] { return overlayText() == "Connecting..."; }));
-    saveScreen("connecting");
+    saveScreen("connecting", OneLableDialog::instOneLableDialog);
     ASSERT_TRUE(waitFor([] { return shownDialog("OneButtonDialog") != nullptr; }));
-    saveScreen("connection-failed");
+    saveScreen("connection-failed", shownDialog("OneButtonDialog"));
     tapDialog("OneButtonDialog", "ok");
     EXPECT_EQ(page, opened);
 }
@@ -149,7 +154,7 @@ TEST_F(WifiPageScreens, NothingInReach) {
     window->show();
     startStation();
     openPage();
-    saveScreen("empty");
+    saveScreen("empty", page);
 }
 
 TEST_F(WifiPageScreens, ThePageInEveryLanguage) {
@@ -159,7 +164,7 @@ TEST_F(WifiPageScreens, ThePageInEveryLanguage) {
         QCoreApplication::installTranslator(&translator);
         openPage();
         ASSERT_TRUE(waitFor([this] { return rowIcon(0) == "OK"; })) << code;
-        saveScreen(QStringLiteral("list-%1").arg(code));
+        saveScreen(QStringLiteral("list-%1").arg(code), page);
         EXPECT_EQ(overflowingTexts(), QStringList()) << code;
         EXPECT_EQ(overflowingNotices(), QStringList()) << code;
         page->close();

@@ -55,6 +55,7 @@
 #include "tests/support/GxFile.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TempRoot.h"
+#include "tests/support/Touch.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/Paths.h"
 
@@ -125,12 +126,13 @@ protected:
         QDir().mkpath(PRINTER_SCREENS_DIR);
     }
 
-    // What the display shows: the home screen, and on top the pages and dialogs shown. (A window
-    // named as on top is shown already and needs no more.)
-    QImage saveScreen(const QString& name, QWidget* /*onTop*/ = nullptr) {
+    // What the display shows: the home screen, and on top the pages and dialogs shown; the
+    // window shown is the one on top, with its texts drawn.
+    QImage saveScreen(const QString& name, const QWidget* shown) {
         const QImage screen = testsupport::shownOnDisplay();
         EXPECT_EQ(screen.size(), QSize(480, 272)) << name.toStdString();
         EXPECT_TRUE(screen.save(QString(PRINTER_SCREENS_DIR) + "/" + name + ".png")) << name.toStdString();
+        EXPECT_THAT(testsupport::pictureFaults(screen, shown), IsEmpty()) << name.toStdString();
         return screen;
     }
 
@@ -138,7 +140,7 @@ protected:
     void savePage(const QString& name, Page*& instance) {
         instance = new Page(nullptr);
         instance->show();
-        saveScreen(name);
+        saveScreen(name, instance);
         EXPECT_THAT(overflowingTexts(instance), IsEmpty()) << name.toStdString();
         delete instance;
     }
@@ -146,7 +148,7 @@ protected:
     // A page built by hand (a print-road page on its file), shown over the home screen.
     void saveShownPage(const QString& name, QWidget* page) {
         page->show();
-        saveScreen(name);
+        saveScreen(name, page);
         EXPECT_THAT(overflowingTexts(page), IsEmpty()) << name.toStdString();
         delete page;
     }
@@ -155,7 +157,7 @@ protected:
     void saveDialog(const QString& name, QDialog* dialog) {
         const QImage under = testsupport::shownOnDisplay();
         dialog->show();
-        const QImage shown = saveScreen(name);
+        const QImage shown = saveScreen(name, dialog);
         const QRect box = dialog->findChild<QWidget*>("widget")->geometry();
         EXPECT_THAT(undimmedPoints(under, shown, box), IsEmpty()) << name.toStdString();
         EXPECT_THAT(overflowingTexts(dialog), IsEmpty()) << name.toStdString();
@@ -172,7 +174,7 @@ TEST_F(Screens, HomeScreenInEveryLanguage) {
         getConfigFile()->configFile()->setPrinterLanguage(language);
         initTranslator();
         window->initView();
-        saveScreen(QString("home_") + language);
+        saveScreen(QString("home_") + language, window.get());
         EXPECT_THAT(overflowingTexts(window.get()), IsEmpty()) << language;
     }
     getConfigFile()->configFile()->setPrinterLanguage("english");
@@ -186,7 +188,7 @@ TEST_F(Screens, StatusBarWithAUsbDiskAndAWifiAddress) {
     window->usbMounted = true;
     window->networkMode = MainWindow::WifiStation;
     QMetaObject::invokeMethod(window.get(), "updateStatus");
-    const QImage screen = saveScreen("home_status_icons");
+    const QImage screen = saveScreen("home_status_icons", window.get());
     qunsetenv("PRINTER_WIFI_IFACE");
     // Their buttons take no taps, and the icons keep their colours.
     EXPECT_THAT(pixelsNotAsTheIcon(screen, window->findChild<QToolButton*>("upan_status"), "top_USB"),
@@ -219,14 +221,14 @@ TEST_F(Screens, SettingsPagesInEveryLanguage) {
         About::instAbout->show();
         saveScreen("info_1" + suffix, About::instAbout);
         EXPECT_THAT(overflowingTexts(About::instAbout), IsEmpty()) << language;
-        About::instAbout->findChild<QToolButton*>("down")->click();
+        testsupport::touch::tap(About::instAbout->findChild<QToolButton*>("down"));
         saveScreen("info_2" + suffix, About::instAbout);
         EXPECT_THAT(overflowingTexts(About::instAbout), IsEmpty()) << language;
         delete About::instAbout;
         auto* scanner = new Scanner(QString::fromStdString(paths::scannerInput()));
         scanner->show();
         QCoreApplication::processEvents();  // the scanner cannot be read here: Skip is offered
-        saveScreen("scanner" + suffix, scanner);
+        saveScreen("scanner" + suffix, OneButtonDialog::instOneButtonDialog);  // the notice over it
         EXPECT_THAT(overflowingTexts(scanner), IsEmpty()) << language;
         delete scanner;
         delete OneButtonDialog::instOneButtonDialog;
@@ -335,11 +337,24 @@ TEST_F(Screens, PagesOfARunningPrint) {
         BuildPrint::instBuildPrint = print;
         print->show();
         getConfigFile()->configFile()->setLedStatus(true);
-        PrintCtl::instHandle = new PrintCtl(true, 7000, 210, 60);
-        PrintCtl::instHandle->show();
-        saveScreen("print_popup" + suffix);
-        PrintCtl::instHandle->findChild<QToolButton*>("LightSet")->click();
-        saveScreen("print_popup_light_off" + suffix);
+        // The pop-up as a user opens it, and its question from it: all of the pop-up dimmed under it.
+        QTest::qWait(150);  // past the tap guard
+        testsupport::touch::tap(print->findChild<QToolButton*>("buildSetting"));
+        ASSERT_NE(PrintCtl::instHandle, nullptr);
+        saveScreen("print_popup" + suffix, PrintCtl::instHandle);
+        const QImage popUp = testsupport::shownOnDisplay();
+        QTimer::singleShot(100, [&] {
+            TwoButtonDialog* question = TwoButtonDialog::instTwoButtonDialog;
+            ASSERT_NE(question, nullptr);
+            const QImage shown = saveScreen("print_popup_question" + suffix, question);
+            EXPECT_THAT(undimmedPoints(popUp, shown, question->findChild<QWidget*>("widget")->geometry()),
+                        IsEmpty());
+            testsupport::touch::tap(question->findChild<QToolButton*>("cancel"));
+        });
+        testsupport::touch::tap(PrintCtl::instHandle->findChild<QToolButton*>("ChangeFilament"));
+        ASSERT_NE(PrintCtl::instHandle, nullptr);
+        testsupport::touch::tap(PrintCtl::instHandle->findChild<QToolButton*>("LightSet"));
+        saveScreen("print_popup_light_off" + suffix, PrintCtl::instHandle);
 
         auto* detail = new PrintDetail(false, true, 7000);
         detail->initNozzleTemp = 210;
@@ -347,10 +362,10 @@ TEST_F(Screens, PagesOfARunningPrint) {
         PrintDetail::instPrintDetail = detail;
         detail->initView();
         detail->show();
-        saveScreen("print_parameters" + suffix);
+        saveScreen("print_parameters" + suffix, detail);
         EXPECT_THAT(overflowingTexts(detail), IsEmpty());
-        detail->findChild<QToolButton*>("down")->click();
-        saveScreen("print_parameters_2" + suffix);
+        testsupport::touch::tap(detail->findChild<QToolButton*>("down"));
+        saveScreen("print_parameters_2" + suffix, detail);
         EXPECT_THAT(overflowingTexts(detail), IsEmpty());
         saveDialog("print_parameters_set" + suffix,
                    new OneButtonDialog("", tr("PrintDetail", "Parameter set successfully"), ""));
@@ -367,26 +382,26 @@ TEST_F(Screens, PagesOfARunningPrint) {
         change->show();
         refreshed(205);
         tick(change);
-        saveScreen("filament_change_heating" + suffix);
+        saveScreen("filament_change_heating" + suffix, change);
         refreshed(230);
         tick(change);  // in the window
         tick(change);  // unloading
-        saveScreen("filament_change_unloading" + suffix);
+        saveScreen("filament_change_unloading" + suffix, change);
         EXPECT_THAT(overflowingTexts(change), IsEmpty());
         movesDone();
         tick(change);
         movesDone();
         tick(change);
-        saveScreen("filament_change_prepare_load" + suffix);
+        saveScreen("filament_change_prepare_load" + suffix, change);
         EXPECT_THAT(overflowingTexts(change), IsEmpty());
-        change->findChild<QToolButton*>("ok")->click();
+        testsupport::touch::tap(change->findChild<QToolButton*>("ok"));
         tick(change);  // in the window
         tick(change);  // fast feed
-        saveScreen("filament_change_loading" + suffix);
+        saveScreen("filament_change_loading" + suffix, change);
         EXPECT_THAT(overflowingTexts(change), IsEmpty());
         movesDone();
         tick(change);
-        saveScreen("filament_change_loading_slow" + suffix);
+        saveScreen("filament_change_loading_slow" + suffix, change);
         EXPECT_THAT(overflowingTexts(change), IsEmpty());
         delete change;
 
@@ -437,7 +452,8 @@ TEST_F(Screens, SlicerNoticesInEveryLanguage) {
         const QString suffix = QString("_") + language;
         for (const char* text : {"Receive file", "CRC ERROR"}) {
             window->dialogShow(server(text));
-            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix);
+            saveScreen(QString("slicer_upload_") + (text[0] == 'C' ? "crc" : "receive") + suffix,
+                       window->sendFileDialog);
             EXPECT_THAT(overflowingTexts(window->sendFileDialog), IsEmpty()) << language << text;
             window->dialogClose();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -527,7 +543,7 @@ protected:
             if (!question || !question->isVisible() || OneTimesClicked()->isHasClicked()) return;
             answer.stop();
             look(page, question);
-            question->findChild<QToolButton*>("cancel")->click();
+            testsupport::touch::tap(question->findChild<QToolButton*>("cancel"));
         });
         answer.start(10);
         window->updateManager->setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOADED);
@@ -541,11 +557,13 @@ protected:
 TEST_F(UpdateScreens, EachState) {
     for (const Shown& shown : states()) {
         Update* page = pageIn(shown);
-        saveScreen(QString("update_") + shown.name);
+        // While a print page exists, a notice over the page says a new version is found.
+        OneButtonDialog* notice = OneButtonDialog::instOneButtonDialog;
+        saveScreen(QString("update_") + shown.name, notice && notice->isVisible() ? static_cast<QWidget*>(notice) : page);
         EXPECT_THAT(overflowingTexts(page), IsEmpty()) << shown.name;
         tidyUp(page);
     }
-    whileAsked([this](Update*, TwoButtonDialog*) { saveScreen("update_question"); });
+    whileAsked([this](Update*, TwoButtonDialog* question) { saveScreen("update_question", question); });
 }
 
 // Thai and Arabic are left out: off the board fallback faces draw them, so nothing measured here
@@ -559,12 +577,12 @@ TEST_F(UpdateScreens, TextsFitInEveryLanguage) {
             Update* page = pageIn(shown);
             // The longest text, for a look.
             if (std::string(shown.name) == "poor_network")
-                saveScreen(QString("update_poor_network_") + language);
+                saveScreen(QString("update_poor_network_") + language, page);
             EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language << " " << shown.name;
             tidyUp(page);
         }
         whileAsked([this, language](Update* page, TwoButtonDialog* question) {
-            saveScreen(QString("update_question_") + language);
+            saveScreen(QString("update_question_") + language, question);
             EXPECT_THAT(overflowingTexts(question), IsEmpty()) << language;
             EXPECT_THAT(overflowingTexts(page), IsEmpty()) << language;
         });
