@@ -10,13 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 #include <thread>
 
 #include "gpio/Gpio.h"
 #include "serial/LinkTexts.h"
 #include "serial/Serial.h"
-#include "serial/StartupErrors.h"
 #include "tools/LogSite.h"
 
 namespace {
@@ -158,9 +156,10 @@ int SerialObject::serialPrint(QString path) {
 
 SerialObject::SendResult SerialObject::exchange(const std::string& cmd) {
     Serial* serial = m_serial.load();
+    // Pages and workers call from slots and threads, where an exception would end the program.
     if (!serial) {
         LOG_WARNING() << " m_serial is null.";
-        throw std::runtime_error(startupErrorText(InitSerialUnknownError).toStdString());
+        return {SendStatus::NotSent, linktext::kSendFailed, QString()};
     }
     // Refused before the flush: a frame that cannot be written must not wait out a read.
     if (!Serial::fitsFrame(cmd)) {

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -308,14 +307,16 @@ TEST_F(FlowControl, EachOfFourThreadsGetsItsOwnReply) {
             << frame;
 }
 
-TEST(SerialObjectLink, ACommandWithoutLinkThrowsTheStartUpCode) {
+// A link without terminal sends nothing and says so through both entries; nothing is thrown.
+TEST(SerialObjectLink, ACommandWithoutLinkIsNotSent) {
     SerialObject link;
-    try {
-        link.serialCheckCode("M105");
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), QString(QChar(0x1002)));
-    }
+    EXPECT_EQ(link.serialCheckCode("M105"), linktext::kSendFailed);
+    EXPECT_EQ(link.serialSendCode("G1 X5"), linktext::kSendFailed);
+    const SerialObject::SendResult sent = link.sendFlowControlled("G1 X5");
+    EXPECT_EQ(sent.status, SerialObject::SendStatus::NotSent);
+    EXPECT_EQ(sent.line, QString());
+    EXPECT_EQ(link.sendImmediate("M105").status, SerialObject::SendStatus::NotSent);
+    EXPECT_EQ(link.freeSlots(), 8);
 }
 
 }  // namespace
