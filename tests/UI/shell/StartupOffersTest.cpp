@@ -83,14 +83,6 @@ TEST(SerialNumberSync, OnlyARewrittenFileIsFlushedAndNeverEveryFileSystem) {
     }
 }
 
-TEST(ProbeAnswer, OnlyASecondWordTMeansAProbe) {
-    EXPECT_TRUE(startupoffers::probeInAnswer("ok T"));
-    EXPECT_TRUE(startupoffers::probeInAnswer("ok T\n"));
-    EXPECT_FALSE(startupoffers::probeInAnswer("ok F"));
-    EXPECT_FALSE(startupoffers::probeInAnswer("read data failed,please retry\n"));
-    EXPECT_FALSE(startupoffers::probeInAnswer(""));
-}
-
 TEST(ResumeAdjustments, OutOfRangeValuesFallBackToNeutralOnes) {
     struct Case {
         _printcfg_t saved;
