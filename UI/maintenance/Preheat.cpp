@@ -1,6 +1,5 @@
 #include "UI/maintenance/Preheat.h"
 
-#include <QPointer>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QtDebug>
@@ -87,7 +86,7 @@ Preheat::~Preheat() {
     // Whatever way the page went, it no longer owns a heater: the next page starts both idle.
     preheatButtonExtruderState = kIdle;
     preheatButtonPlatformState = kIdle;
-    if (instPreheat == this) instPreheat = nullptr;
+    forgetInstance(instPreheat, this);
     delete ui;
 }
 
@@ -95,13 +94,12 @@ void Preheat::closeForPrint() {
     LOG_CRITICAL();
     repeatTimer->stop();
     tickTimer->stop();
-    instPreheat = nullptr;
+    forgetInstance(instPreheat, this);
     close();
 }
 
 void Preheat::on_back_clicked() {
-    QPointer<Preheat> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     LOG_CRITICAL();
     if (serial) {
         serial->HeatingPlatform(0);
@@ -136,8 +134,7 @@ void Preheat::on_platformTempPlus_released() {
 }
 
 void Preheat::startRepeat(int mode, const QToolButton* arrow) {
-    QPointer<Preheat> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     // The guard let the events run that waited behind the press: a release among them has ended
     // this hold before it began (a tap quicker than the screen was served).
     if (!arrow->isDown()) return;

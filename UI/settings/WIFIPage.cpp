@@ -1,12 +1,10 @@
 #include "UI/settings/WIFIPage.h"
 
 #include <QBrush>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtDebug>
@@ -110,11 +108,8 @@ WIFIPage::WIFIPage(QWidget* parent) : Page(parent), form(new Ui_WIFIPage) {
 WIFIPage::~WIFIPage() {
     LOG_CRITICAL();
     if (scanThread) pthread_join(scanThread, nullptr);
-    if (OneLableDialog::instOneLableDialog) {
-        OneLableDialog::instOneLableDialog->close();
-        OneLableDialog::instOneLableDialog = nullptr;
-    }
-    if (instWIFIPage == this) instWIFIPage = nullptr;
+    closeAndForget(OneLableDialog::instOneLableDialog);
+    forgetInstance(instWIFIPage, this);
 }
 
 // ---- the list -------------------------------------------------------------------------------
@@ -123,10 +118,8 @@ void WIFIPage::getInitWIFIList() {
     LOG_CRITICAL();
     // Busy before the overlay's events run: a success delivered meanwhile waits for the list.
     if (!beginScan()) return;
-    QPointer<WIFIPage> alive(this);
     setOverlay(tr("Scanning…"));
-    QCoreApplication::processEvents();
-    if (alive) launchScan("create initWiFIListPthread error");
+    if (deliverPendingEvents(this)) launchScan("create initWiFIListPthread error");
 }
 
 bool WIFIPage::beginScan() {
@@ -168,7 +161,7 @@ void WIFIPage::hideOneLableDialog(wifipage::ScanResult result) {
     showList();
     scanEnded();
     hideOverlay();
-    QCoreApplication::processEvents();
+    deliverPendingEvents(this);
 }
 
 void WIFIPage::getWIFIList(const wifipage::ScanResult& scan) {
@@ -252,11 +245,11 @@ void WIFIPage::itemDoClicked(QTableWidgetItem* item) {
 
     // The list may be rebuilt while the question is open (a success arriving), which deletes the
     // row's items: the forget goes by the name asked about.
-    QPointer<WIFIPage> alive(this);
     auto* question = new TwoButtonDialog(
         tr("Forget SSID"), tr("Forget SSID") + "\n" + wifipage::shownName(ssid), QString(), QString());
+    const QPointer<QWidget> page(this);
     const int answer = question->exec();
-    if (answer == 1 && alive) itemDoubleClicked(ssid);
+    if (deliverPendingEvents(page) && answer == 1) itemDoubleClicked(ssid);
 }
 
 void WIFIPage::timerOut() {
@@ -314,12 +307,10 @@ void WIFIPage::handleReceiveData() {
         showNotice(tr("Password is too short"), tr("Password is\n less than 8 characters"));
         return;
     }
-    QPointer<WIFIPage> alive(this);
     currentSsid.clear();
     mainWindow()->networkMode = MainWindow::WifiStation;
     changeUIForWIFIConnecting();
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!deliverPendingEvents(this)) return;
     selectedWifi.setPassword(typed);
     wifi->wifiStaStart();
     wifi->wifiConnect(selectedWifi);  // a connect that cannot start ends in the failed signal
@@ -384,7 +375,6 @@ void WIFIPage::on_switch_2_clicked() {
     doubleClicked = false;
     clickedItem = nullptr;
     if (!passTapGuard(this)) return;
-    QPointer<WIFIPage> alive(this);
     LOG_CRITICAL() << "station" << (switchState == 1 ? "on" : "off");
     MainWindow* window = mainWindow();
     Config* config = getConfigFile()->configFile();
@@ -401,9 +391,8 @@ void WIFIPage::on_switch_2_clicked() {
         showNetworkWidgets(true);
         changeUIForWIFIConnecting();
         setOverlay(tr("Scanning…"));
-        QCoreApplication::processEvents();
+        if (!deliverPendingEvents(this)) return;
         repaint();
-        if (!alive) return;
         // Busy before the station starts: its first success waits for the new list.
         const bool scanning = beginScan();
         wifi->wifiStaStart();
@@ -421,8 +410,7 @@ void WIFIPage::on_switch_2_clicked() {
     setSwitchIcon("OFF");
     form->tableWidget->clear();
     showNetworkWidgets(false);
-    QCoreApplication::processEvents();
-    if (alive) wifi->wifiStaStop();
+    if (deliverPendingEvents(this)) wifi->wifiStaStop();
 }
 
 // ---- pieces ---------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "UI/settings/Scanner.h"
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/settings/SettingsRig.h"
+#include "tests/support/SystemCallFilters.h"
 #include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
@@ -173,7 +174,11 @@ TEST_F(ScannerTest, AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide) {
     EXPECT_FALSE(machineStarted());
     EXPECT_FALSE(probeAsked());
 
+    // The file reaches storage with its folder; no file system is flushed as a whole.
+    const bool countingSyncs = testsupport::countSyncCalls();
+    const int syncs = testsupport::syncCallsOfThisThread();
     testsupport::touch::tap(button(page, "ok"));
+    if (countingSyncs) EXPECT_EQ(testsupport::syncCallsOfThisThread(), syncs);
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "AB12");
     EXPECT_EQ(rig->root.read("/opt/PROGRAM/config/serial_number"), "AB12\ntrue\n0\n0\n0\n");
     EXPECT_TRUE(machineStarted());

@@ -192,6 +192,25 @@ TEST_F(MainWindowTest, SettingsAndInfoTabsOpenTheirPages) {
     delete About::instAbout;
 }
 
+// The page closed before the job is deleted only later; a new one opened meanwhile stays the one.
+TEST_F(MainWindowTest, APageReopenedBeforeTheClosedOneIsDeletedStaysTheOpenOne) {
+    QToolButton* info = window->findChild<QToolButton*>("showInfo");
+    testsupport::touch::tap(info);
+    const QPointer<About> closed = About::instAbout;
+    ASSERT_TRUE(closed);
+    window->clearAgoState();
+    testsupport::touch::tap(info);
+    About* reopened = About::instAbout;
+    ASSERT_NE(reopened, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closed.isNull());
+    EXPECT_EQ(About::instAbout, reopened);
+    // The opener once more (the page covers the tab, so no tap reaches it).
+    QMetaObject::invokeMethod(window.get(), "on_showInfo_clicked");
+    EXPECT_EQ(About::instAbout, reopened);
+    delete reopened;
+}
+
 TEST_F(MainWindowTest, ClearingBeforeASlicerJobClosesDialogsAndTheBusyPages) {
     testsupport::touch::tap(window->findChild<QToolButton*>("showInfo"));
     OneButtonDialog::instOneButtonDialog = new OneButtonDialog("", "notice", "");
