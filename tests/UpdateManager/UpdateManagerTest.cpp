@@ -2,6 +2,8 @@
 // and installation, and what it refuses.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -345,4 +347,152 @@ TEST_F(Manager, AScriptThatCannotRunIsAnError) {
     EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
     EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
     EXPECT_FALSE(root.exists("/ran.log"));
+}
+
+// Packages built to do harm when unpacked and checked: each fails its check in bounded time,
+// installs nothing, runs nothing and writes nothing outside the program's folders.
+TEST_F(Manager, AHostilePackageInstallsNothing) {
+    const std::string outside = root.file("/outside");
+    struct Case {
+        const char* what;
+        std::function<void(Package&)> spoil;
+    } cases[] = {
+        {"a named pipe",
+         [](Package& p) {
+             p.pipes = {"bin/fifo"};
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("") + "  bin/fifo\n";
+         }},
+        {"a link to /dev/zero",
+         [](Package& p) {
+             p.symlinks = {{"bin/zero", "/dev/zero"}};
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("") + "  bin/zero\n";
+         }},
+        {"a link out of the folder, listed with its target's digest",
+         [&](Package& p) {
+             p.symlinks = {{"f", outside + "/hostname"}};
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("printer\n") + "  f\n";
+         }},
+        {"a link to a folder outside",
+         [&](Package& p) {
+             p.symlinks = {{"bin/up", outside}};
+         }},
+        {"a hard link",
+         [](Package& p) {
+             p.hardLinks = {{"bin/copy", "bin/control.bin"}};
+             p.list = md5ListFor(p.files) + updatesim::md5Hex(p.files["bin/control.bin"]) + "  bin/copy\n";
+         }},
+        {"an unlisted programming tool",
+         [](Package& p) {
+             p.list = md5ListFor(p.files);
+             p.files["IAPCommand"] = "#!/bin/sh\n";
+         }},
+        {"an absolute member",
+         [&](Package& p) {
+             p.absolute = {{outside + "/evil", "evil"}};
+             p.list = md5ListFor(p.files) + updatesim::md5Hex("evil") + "  " + outside + "/evil\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager.reset();
+        fs::remove_all(root.file("/opt"));
+        fs::remove_all(outside);
+        fs::remove(root.file("/ran.log"));
+        root.write("/outside/hostname", "printer\n");
+        Package control = goodPackage(root, "control", "2.0.0");
+        c.spoil(control);
+        offer({control});
+        start();
+        ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+        EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
+        EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
+        EXPECT_EQ(completed, 0);
+        EXPECT_FALSE(root.exists("/ran.log"));
+        EXPECT_FALSE(root.exists("/opt/PROGRAM/control/2.0.0"));
+        EXPECT_FALSE(root.exists("/opt/PROGRAM/control/temp"));
+        std::vector<std::string> left;
+        for (const auto& e : fs::recursive_directory_iterator(outside)) left.push_back(e.path().string());
+        EXPECT_EQ(left, std::vector<std::string>{outside + "/hostname"});
+        EXPECT_EQ(root.read("/outside/hostname"), "printer\n");
+    }
+}
+
+// The archives are made by someone else (tests/support/UpdatePackages.cpp names an owner of its
+// own); run as root, as on the board, tar would hand that owner the installed files.
+TEST_F(Manager, AnUnpackedFileBelongsToWhoeverRunsTheInstallation) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    ASSERT_EQ(manager->startInstallUpdatePackets(), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(root.file("/opt/PROGRAM/control/2.0.0/bin/control.bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+// Answers that once ended the process, grew it or carried its identity elsewhere are failed
+// checks: the state is "latest", and the manager goes on.
+TEST_F(Manager, HostileCheckAnswersCountAsTheLatestVersion) {
+    Answer endless = Answer::json("");
+    endless.endless = true;
+    const Package control = goodPackage(root, "control", "2.0.0");
+    archives = testsupport::offerPackages(servers.second(), root, {control});
+    Answer moved = Answer::redirect(servers.second().url("/update"), 307);
+    for (const Answer& hostile :
+         {Answer::json(updatesim::nestedAnswer(1001)), Answer::json(updatesim::nestedAnswer(5000)),
+          Answer::json(std::string(2 * 1024 * 1024, ' ')), endless, moved}) {
+        server.setAnswer("/update", hostile);
+        manager.reset();
+        latest = 0;
+        // The mirror offers a package, but only its answer to our own request counts.
+        servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
+        start();
+        ASSERT_EQ(settled(), UPDATE_LATEST);
+        EXPECT_EQ(latest, 1);
+    }
+    EXPECT_EQ(fileRequests(), 0u);
+}
+
+TEST_F(Manager, AnArchiveAnnouncingMoreThanTheDiskHoldsFailsTheDownloadAtOnce) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    Answer huge;
+    huge.content = std::make_shared<const std::string>(archives["control"]);
+    huge.announcedLength = 10000000000000LL;
+    server.setAnswer("/files/control-2.0.0.tgz", huge);
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOAD_FAILED);
+    EXPECT_EQ(fileRequests(), 1u);
+    EXPECT_FALSE(fs::exists(archivePath(control)));
+    EXPECT_FALSE(fs::exists(archivePath(control) + ".part"));
+}
+
+// The installation works on the packages it was handed, whatever a check answering meanwhile
+// writes for the next one.
+TEST_F(Manager, ACheckAnsweringDuringTheInstallationChangesNothingOfIt) {
+    Package control = goodPackage(root, "control", "2.0.0");
+    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\nwhile [ ! -e '" +
+                              root.file("/release") + "' ]; do sleep 0.02; done\necho control >> '" +
+                              root.file("/ran.log") + "'\n";
+    control.list.clear();
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    std::thread meanwhile([&] {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!root.exists("/started") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        offer({goodPackage(root, "kernel", "3.0.0"), goodPackage(root, "library", "3.0.0")}, "sess-2");
+        manager->setCheckUpdateStatus(true);
+        server.waitForRequests("/files/library-3.0.0.tgz", 1, kWait);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        root.write("/release", "");
+    });
+    const int installed = manager->startInstallUpdatePackets();
+    meanwhile.join();
+    EXPECT_EQ(installed, 0);
+    EXPECT_EQ(root.read("/ran.log"), "control\n");
+    EXPECT_TRUE(root.exists("/opt/PROGRAM/control/2.0.0/run.sh"));
+    EXPECT_FALSE(root.exists("/opt/PROGRAM/kernel/3.0.0"));
+    EXPECT_FALSE(root.exists("/opt/PROGRAM/library/3.0.0"));
 }

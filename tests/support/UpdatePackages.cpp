@@ -49,9 +49,27 @@ std::string buildArchive(const TempRoot& root, const UpdatePackage& p) {
     for (const auto& f : p.files) writeFile(dir + "/" + f.first, f.second);
     if (p.files.count("run.sh") && p.executable) ::chmod((dir + "/run.sh").c_str(), 0755);
     if (p.list != "-") writeFile(dir + "/md5sum.list", p.list.empty() ? md5ListFor(p.files) : p.list);
+    namespace fs = std::filesystem;
+    for (const auto& l : p.symlinks) {
+        fs::create_directories(fs::path(dir + "/" + l.first).parent_path());
+        fs::create_symlink(l.second, dir + "/" + l.first);
+    }
+    for (const auto& l : p.hardLinks) fs::create_hard_link(dir + "/" + l.second, dir + "/" + l.first);
+    for (const std::string& pipe : p.pipes) {
+        fs::create_directories(fs::path(dir + "/" + pipe).parent_path());
+        if (::mkfifo((dir + "/" + pipe).c_str(), 0644) != 0) ADD_FAILURE() << "mkfifo " << pipe;
+    }
     const std::string out = root.file("/build/" + p.kind + ".tgz");
-    if (!tools::runProcess({"tar", "-czf", out, "-C", dir, "."}).ok())
-        ADD_FAILURE() << "tar failed for " << dir;
+    // Made on another machine: the members carry an owner who is nobody here.
+    std::vector<std::string> tar = {"tar", "--owner=4321", "--group=4321", "-czf", out, "-C", dir, "."};
+    if (!p.absolute.empty()) tar.insert(tar.begin() + 1, "--absolute-names");
+    for (const auto& a : p.absolute) {
+        writeFile(a.first, a.second);
+        tar.push_back(a.first);
+    }
+    if (!tools::runProcess(tar).ok()) ADD_FAILURE() << "tar failed for " << dir;
+    // Only the archive holds them now: whatever appears there later came from unpacking it.
+    for (const auto& a : p.absolute) fs::remove(a.first);
     return readFile(out);
 }
 

@@ -20,6 +20,11 @@ struct UpdatePackage {
     bool executable = true;                    // run.sh gets its execute bit
     std::string rawArchive;                    // in place of a built archive when set
     std::string md5Override;                   // the MD5 the server announces, when set
+    // Hostile members, beside files (none of them goes into the list made from files):
+    std::map<std::string, std::string> symlinks;   // relative path -> link target
+    std::map<std::string, std::string> hardLinks;  // relative path -> a file of files it links to
+    std::vector<std::string> pipes;                // relative paths of named pipes
+    std::map<std::string, std::string> absolute;   // absolute member name -> content
 };
 
 // md5sum.list for the files, as md5sum writes it.
