@@ -435,22 +435,28 @@ TEST_F(Manager, AnUnpackedFileBelongsToWhoeverRunsTheInstallation) {
 TEST_F(Manager, HostileCheckAnswersCountAsTheLatestVersion) {
     Answer endless = Answer::json("");
     endless.endless = true;
+    // The mirror offers a package where the redirect points, nothing to our own request.
     const Package control = goodPackage(root, "control", "2.0.0");
     archives = testsupport::offerPackages(servers.second(), root, {control});
-    Answer moved = Answer::redirect(servers.second().url("/update"), 307);
+    servers.second().setAnswer(
+        "/moved", Answer::json(updatesim::checkAnswer(
+                      200, "m",
+                      {{"ControlPackage", "2.0.0", servers.second().url("/files/control-2.0.0.tgz"),
+                        updatesim::md5Hex(archives["control"])}})));
+    servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
+    Answer moved = Answer::redirect(servers.second().url("/moved"), 307);
     for (const Answer& hostile :
          {Answer::json(updatesim::nestedAnswer(1001)), Answer::json(updatesim::nestedAnswer(5000)),
           Answer::json(std::string(2 * 1024 * 1024, ' ')), endless, moved}) {
         server.setAnswer("/update", hostile);
         manager.reset();
         latest = 0;
-        // The mirror offers a package, but only its answer to our own request counts.
-        servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
         start();
         ASSERT_EQ(settled(), UPDATE_LATEST);
         EXPECT_EQ(latest, 1);
     }
-    EXPECT_EQ(fileRequests(), 0u);
+    EXPECT_TRUE(servers.second().requests("/moved").empty());
+    EXPECT_TRUE(servers.second().requests("/files/control-2.0.0.tgz").empty());
 }
 
 TEST_F(Manager, AnArchiveAnnouncingMoreThanTheDiskHoldsFailsTheDownloadAtOnce) {
