@@ -477,8 +477,10 @@ TEST_F(Manager, AnArchiveAnnouncingMoreThanTheDiskHoldsFailsTheDownloadAtOnce) {
 // writes for the next one.
 TEST_F(Manager, ACheckAnsweringDuringTheInstallationChangesNothingOfIt) {
     Package control = goodPackage(root, "control", "2.0.0");
-    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\nwhile [ ! -e '" +
-                              root.file("/release") + "' ]; do sleep 0.02; done\necho control >> '" +
+    // Waits for the release, 30 s at most: a test that fails must not leave it behind.
+    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\ni=0\nwhile [ ! -e '" +
+                              root.file("/release") +
+                              "' ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\necho control >> '" +
                               root.file("/ran.log") + "'\n";
     control.list.clear();
     offer({control});
