@@ -353,55 +353,13 @@ TEST_F(Manager, AScriptThatCannotRunIsAnError) {
 // installs nothing, runs nothing and writes nothing outside the program's folders.
 TEST_F(Manager, AHostilePackageInstallsNothing) {
     const std::string outside = root.file("/outside");
-    struct Case {
-        const char* what;
-        std::function<void(Package&)> spoil;
-    } cases[] = {
-        {"a named pipe",
-         [](Package& p) {
-             p.pipes = {"bin/fifo"};
-             p.list = md5ListFor(p.files) + updatesim::md5Hex("") + "  bin/fifo\n";
-         }},
-        {"a link to /dev/zero",
-         [](Package& p) {
-             p.symlinks = {{"bin/zero", "/dev/zero"}};
-             p.list = md5ListFor(p.files) + updatesim::md5Hex("") + "  bin/zero\n";
-         }},
-        {"a link out of the folder, listed with its target's digest",
-         [&](Package& p) {
-             p.symlinks = {{"f", outside + "/hostname"}};
-             p.list = md5ListFor(p.files) + updatesim::md5Hex("printer\n") + "  f\n";
-         }},
-        {"a link to a folder outside",
-         [&](Package& p) {
-             p.symlinks = {{"bin/up", outside}};
-         }},
-        {"a hard link",
-         [](Package& p) {
-             p.hardLinks = {{"bin/copy", "bin/control.bin"}};
-             p.list = md5ListFor(p.files) + updatesim::md5Hex(p.files["bin/control.bin"]) + "  bin/copy\n";
-         }},
-        {"an unlisted programming tool",
-         [](Package& p) {
-             p.list = md5ListFor(p.files);
-             p.files["IAPCommand"] = "#!/bin/sh\n";
-         }},
-        {"an absolute member",
-         [&](Package& p) {
-             p.absolute = {{outside + "/evil", "evil"}};
-             p.list = md5ListFor(p.files) + updatesim::md5Hex("evil") + "  " + outside + "/evil\n";
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const testsupport::HostilePackage& hostile : testsupport::hostilePackages(root, outside)) {
+        SCOPED_TRACE(hostile.what);
         manager.reset();
         fs::remove_all(root.file("/opt"));
-        fs::remove_all(outside);
         fs::remove(root.file("/ran.log"));
-        root.write("/outside/hostname", "printer\n");
-        Package control = goodPackage(root, "control", "2.0.0");
-        c.spoil(control);
-        offer({control});
+        testsupport::resetOutside(outside);
+        offer({hostile.package});
         start();
         ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
         EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
@@ -410,9 +368,7 @@ TEST_F(Manager, AHostilePackageInstallsNothing) {
         EXPECT_FALSE(root.exists("/ran.log"));
         EXPECT_FALSE(root.exists("/opt/PROGRAM/control/2.0.0"));
         EXPECT_FALSE(root.exists("/opt/PROGRAM/control/temp"));
-        std::vector<std::string> left;
-        for (const auto& e : fs::recursive_directory_iterator(outside)) left.push_back(e.path().string());
-        EXPECT_EQ(left, std::vector<std::string>{outside + "/hostname"});
+        EXPECT_EQ(testsupport::pathsBelow(outside), std::vector<std::string>{outside + "/hostname"});
         EXPECT_EQ(root.read("/outside/hostname"), "printer\n");
     }
 }

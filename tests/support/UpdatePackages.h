@@ -47,4 +47,17 @@ std::map<std::string, std::string> offerPackages(updatesim::FakeUpdateServer& se
 // Where the manager keeps a package's archive until it is installed.
 std::string archivePath(const TempRoot& root, const UpdatePackage& package);
 
+// Control packages 2.0.0 built to do harm when unpacked and checked: a named pipe, a link to
+// /dev/zero, links out of the folder (one listed with its target's digest), a hard link, an
+// unlisted programming tool, an absolute member. They aim at the folder outside, which
+// resetOutside fills with one file, "hostname".
+struct HostilePackage {
+    const char* what;
+    UpdatePackage package;
+};
+std::vector<HostilePackage> hostilePackages(const TempRoot& root, const std::string& outside);
+void resetOutside(const std::string& outside);
+// Every path below dir, sorted.
+std::vector<std::string> pathsBelow(const std::string& dir);
+
 }  // namespace testsupport
