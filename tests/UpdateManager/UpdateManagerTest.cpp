@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "UpdateManager/UpdateManager.h"
+#include "tests/support/Probes.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/UpdatePackages.h"
 #include "tests/support/UpdateServers.h"
@@ -303,14 +304,21 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
         {"not an archive tar can unpack",
          [](const testsupport::TempRoot&, Package& p) { p.rawArchive = "this is not gzip data at all"; }},
     };
+    // And packages built to do harm: each fails in bounded time and writes nothing outside.
+    const std::string outside = root.file("/outside");
+    std::vector<testsupport::HostilePackage> spoilt = testsupport::hostilePackages(root, outside);
     for (const Case& c : cases) {
+        spoilt.push_back({c.what, goodPackage(root, "control", "2.0.0")});
+        c.spoil(root, spoilt.back().package);
+    }
+    for (const testsupport::HostilePackage& c : spoilt) {
         SCOPED_TRACE(c.what);
         manager.reset();
         fs::remove_all(root.file("/opt"));
         fs::remove(root.file("/ran.log"));
+        testsupport::resetOutside(outside);
         const Package kernel = goodPackage(root, "kernel", "1.1.0");
-        Package control = goodPackage(root, "control", "2.0.0");
-        c.spoil(root, control);
+        const Package& control = c.package;
         offer({kernel, control});
         start();
         ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
@@ -322,6 +330,8 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
             EXPECT_FALSE(root.exists(std::string("/opt/PROGRAM/") + dir)) << dir;
         EXPECT_TRUE(fs::exists(archivePath(kernel)));
         EXPECT_TRUE(fs::exists(archivePath(control)));
+        EXPECT_EQ(testsupport::pathsBelow(outside), std::vector<std::string>{outside + "/hostname"});
+        EXPECT_EQ(root.read("/outside/hostname"), "printer\n");
     }
 }
 
@@ -349,30 +359,6 @@ TEST_F(Manager, AScriptThatCannotRunIsAnError) {
     EXPECT_FALSE(root.exists("/ran.log"));
 }
 
-// Packages built to do harm when unpacked and checked: each fails its check in bounded time,
-// installs nothing, runs nothing and writes nothing outside the program's folders.
-TEST_F(Manager, AHostilePackageInstallsNothing) {
-    const std::string outside = root.file("/outside");
-    for (const testsupport::HostilePackage& hostile : testsupport::hostilePackages(root, outside)) {
-        SCOPED_TRACE(hostile.what);
-        manager.reset();
-        fs::remove_all(root.file("/opt"));
-        fs::remove(root.file("/ran.log"));
-        testsupport::resetOutside(outside);
-        offer({hostile.package});
-        start();
-        ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
-        EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
-        EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
-        EXPECT_EQ(completed, 0);
-        EXPECT_FALSE(root.exists("/ran.log"));
-        EXPECT_FALSE(root.exists("/opt/PROGRAM/control/2.0.0"));
-        EXPECT_FALSE(root.exists("/opt/PROGRAM/control/temp"));
-        EXPECT_EQ(testsupport::pathsBelow(outside), std::vector<std::string>{outside + "/hostname"});
-        EXPECT_EQ(root.read("/outside/hostname"), "printer\n");
-    }
-}
-
 // The archives are made by someone else (tests/support/UpdatePackages.cpp names an owner of its
 // own); run as root, as on the board, tar would hand that owner the installed files.
 TEST_F(Manager, AnUnpackedFileBelongsToWhoeverRunsTheInstallation) {
@@ -389,8 +375,6 @@ TEST_F(Manager, AnUnpackedFileBelongsToWhoeverRunsTheInstallation) {
 // Answers that once ended the process, grew it or carried its identity elsewhere are failed
 // checks: the state is "latest", and the manager goes on.
 TEST_F(Manager, HostileCheckAnswersCountAsTheLatestVersion) {
-    Answer endless = Answer::json("");
-    endless.endless = true;
     // The mirror offers a package where the redirect points, nothing to our own request.
     const Package control = goodPackage(root, "control", "2.0.0");
     archives = testsupport::offerPackages(servers.second(), root, {control});
@@ -400,11 +384,11 @@ TEST_F(Manager, HostileCheckAnswersCountAsTheLatestVersion) {
                       {{"ControlPackage", "2.0.0", servers.second().url("/files/control-2.0.0.tgz"),
                         updatesim::md5Hex(archives["control"])}})));
     servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
-    Answer moved = Answer::redirect(servers.second().url("/moved"), 307);
-    for (const Answer& hostile :
-         {Answer::json(updatesim::nestedAnswer(1001)), Answer::json(updatesim::nestedAnswer(5000)),
-          Answer::json(std::string(2 * 1024 * 1024, ' ')), endless, moved}) {
-        server.setAnswer("/update", hostile);
+    testsupport::PlainListener plain;
+    for (const auto& hostile :
+         testsupport::hostileCheckAnswers(servers.second().url("/moved"), plain.url())) {
+        SCOPED_TRACE(hostile.what);
+        server.setAnswer("/update", hostile.answer);
         manager.reset();
         latest = 0;
         start();
@@ -413,6 +397,7 @@ TEST_F(Manager, HostileCheckAnswersCountAsTheLatestVersion) {
     }
     EXPECT_TRUE(servers.second().requests("/moved").empty());
     EXPECT_TRUE(servers.second().requests("/files/control-2.0.0.tgz").empty());
+    EXPECT_FALSE(plain.connected());
 }
 
 TEST_F(Manager, AnArchiveAnnouncingMoreThanTheDiskHoldsFailsTheDownloadAtOnce) {

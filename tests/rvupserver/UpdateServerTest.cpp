@@ -394,23 +394,8 @@ TEST_F(Client, DestroyingTheClientEndsAStalledCheckWithoutCallingBack) {
 TEST_F(Client, HostileCheckAnswersAreFailedChecks) {
     testsupport::PlainListener plain;
     second.setAnswer("/update", offering(second, {"k.tgz"}));
-    Answer endless = Answer::json("");
-    endless.endless = true;
-    Answer moved = Answer::redirect(second.url("/update"), 307);
-    moved.body = updatesim::checkAnswer(200, "stolen", {{"KernelPackage", "9.9.9", "https://h/k.tgz", "aa"}});
-    struct Case {
-        const char* what;
-        Answer answer;
-    } cases[] = {
-        {"nested 1001 deep", Answer::json(updatesim::nestedAnswer(1001))},
-        {"nested 5000 deep", Answer::json(updatesim::nestedAnswer(5000))},
-        {"2 MiB", Answer::json(updatesim::checkAnswer(200, "s", {}) + std::string(2 * 1024 * 1024, ' '))},
-        {"endless, chunked", endless},
-        {"a redirect to the mirror", moved},
-        {"a redirect to http", Answer::redirect(plain.url(), 302)},
-    };
     const auto started = std::chrono::steady_clock::now();
-    for (const Case& c : cases) {
+    for (const auto& c : testsupport::hostileCheckAnswers(second.url("/update"), plain.url())) {
         first.setAnswer("/update", c.answer);
         UpdateServerImpl client(30, {first.baseUrl()});
         ASSERT_EQ(client.checkUpdate(printerCheck(), calls.onAnswer()), 0) << c.what;
@@ -429,12 +414,11 @@ TEST_F(Client, HostileCheckAnswersAreFailedChecks) {
 TEST_F(Client, HostileFeedbackAnswersChangeNothingOfTheDownload) {
     serveFile(first, "k.tgz", "kernel archive");
     first.setAnswer("/update", offering(first, {}));
-    Answer endless = Answer::json("");
-    endless.endless = true;
-    for (const Answer& feedback :
-         {Answer::json(updatesim::nestedAnswer(1001)), Answer::json(updatesim::nestedAnswer(5000)), endless,
-          Answer::redirect(second.url("/download/feedback"), 307)}) {
-        first.setAnswer("/download/feedback", feedback);
+    testsupport::PlainListener plain;
+    const auto hostile = testsupport::hostileCheckAnswers(second.url("/download/feedback"), plain.url());
+    for (const auto& feedback : hostile) {
+        SCOPED_TRACE(feedback.what);
+        first.setAnswer("/download/feedback", feedback.answer);
         UpdateServerImpl client(30, {first.baseUrl()});
         PackageUpdateInfo answer;
         ASSERT_EQ(client.checkUpdate(answer, printerCheck()), 0);
@@ -445,8 +429,9 @@ TEST_F(Client, HostileFeedbackAnswersChangeNothingOfTheDownload) {
         EXPECT_EQ(client.download(d, nullptr), 0);
         EXPECT_EQ(testsupport::readFile(root.path() + "/k.tgz"), "kernel archive");
     }
-    EXPECT_EQ(first.requests("/download/feedback").size(), 4u);
+    EXPECT_EQ(first.requests("/download/feedback").size(), hostile.size());
     EXPECT_TRUE(second.requests().empty());
+    EXPECT_FALSE(plain.connected());
 }
 
 TEST_F(Client, AnArchiveAnnouncingMoreThanTheFolderHoldsIsOneFailedRequest) {

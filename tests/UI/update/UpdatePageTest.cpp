@@ -483,19 +483,8 @@ TEST_F(UpdatePage, HostileCheckAnswersShowTheLatestVersion) {
                       {{"ControlPackage", "2.0.0", servers->second().url("/files/control-2.0.0.tgz"),
                         updatesim::md5Hex(archives.at("control"))}})));
     servers->second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
-    Answer endless = Answer::json("");
-    endless.endless = true;
-    const struct {
-        const char* what;
-        Answer answer;
-    } cases[] = {
-        {"nested 1001 deep", Answer::json(updatesim::nestedAnswer(1001))},
-        {"nested 5000 deep", Answer::json(updatesim::nestedAnswer(5000))},
-        {"2 MiB", Answer::json(updatesim::checkAnswer(200, "s", {}) + std::string(2 * 1024 * 1024, ' '))},
-        {"endless, chunked", endless},
-        {"a redirect to the mirror", Answer::redirect(servers->second().url("/moved"), 307)},
-        {"a redirect to http", Answer::redirect(plain.url(), 302)},
-    };
+    const std::vector<testsupport::HostileAnswer> cases =
+        testsupport::hostileCheckAnswers(servers->second().url("/moved"), plain.url());
     servers->first().setAnswer("/update", cases[0].answer);
     startChecks();
     ASSERT_TRUE(settlesIn(UPDATE_LATEST));
