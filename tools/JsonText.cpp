@@ -13,10 +13,10 @@ bool parseJson(const std::string& text, Json::Value& root, std::string* errors) 
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         parsed = reader->parse(text.data(), text.data() + text.size(), &root, &why);
     } catch (const std::exception& error) {
+        // Nothing of a text the reader gave up on is trusted.
+        root = Json::Value();
         why = error.what();
     }
-    // Nothing of a text that failed is trusted, not even what was read before the failure.
-    if (!parsed) root = Json::Value();
     if (errors) *errors = why;
     return parsed;
 }

@@ -7,9 +7,10 @@
 
 namespace tools {
 
-// Parses text into root. False when it is not JSON, also when the reader gives up on it (it
-// throws past its nesting limit of 1000 levels); root is then null and errors, when given, says
-// why.
+// Parses text into root. False when it is not JSON: root then holds what was read before the
+// fault (a cut-off file keeps its beginning), and errors, when given, says why. Also false when
+// the reader gives up on the text (it throws past its nesting limit of 1000 levels): root is then
+// null.
 bool parseJson(const std::string& text, Json::Value& root, std::string* errors = nullptr);
 
 }  // namespace tools
