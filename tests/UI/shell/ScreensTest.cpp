@@ -559,7 +559,8 @@ TEST_F(UpdateScreens, EachState) {
         Update* page = pageIn(shown);
         // While a print page exists, a notice over the page says a new version is found.
         OneButtonDialog* notice = OneButtonDialog::instOneButtonDialog;
-        saveScreen(QString("update_") + shown.name, notice && notice->isVisible() ? static_cast<QWidget*>(notice) : page);
+        saveScreen(QString("update_") + shown.name,
+                   notice && notice->isVisible() ? static_cast<QWidget*>(notice) : page);
         EXPECT_THAT(overflowingTexts(page), IsEmpty()) << shown.name;
         tidyUp(page);
     }
