@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -12,6 +13,8 @@
 
 namespace slicer {
 namespace {
+
+constexpr int kWaitFirstRunMax = 64;
 
 uint32_t big32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -90,6 +93,21 @@ bool frameGood(const UploadPacket& packet) {
 
 QByteArray frameAck(uint32_t seq, bool good) {
     return "N000" + QByteArray::number(seq) + (good ? " ok.\r\n" : " error.\r\n");
+}
+
+bool FrameReadOrder::readFirst() {
+    if (waitFirstFor == 0) return true;
+    --waitFirstFor;
+    return false;
+}
+
+void FrameReadOrder::firstReadFound(bool bytes) {
+    if (bytes) {
+        nextRun = 1;
+        return;
+    }
+    waitFirstFor = nextRun;
+    nextRun = std::min(nextRun * 2, kWaitFirstRunMax);
 }
 
 }  // namespace slicer

@@ -34,6 +34,8 @@ constexpr int kBuffCheckPin = 131;
 constexpr int kCommandReadMax = 100;
 constexpr int kBacklog = 1;
 constexpr auto kAcceptBackoffMax = 1000ms;
+// Acknowledgements of frames read one after another from a full socket go out together.
+constexpr int kPendingAcksMax = 1024;
 // Closing a socket with unread bytes sends a reset, which can destroy our last answer on its way:
 // the bytes are read away first, until the peer closes or stays quiet.
 constexpr auto kDrainQuiet = 200ms;
@@ -351,7 +353,14 @@ int myServer::write_cmd(const QByteArray& text) {
 }
 
 void myServer::writeFrameAck(uint32_t seq, bool good) {
-    writeAll(m_accept_fd, slicer::frameAck(seq, good), true);
+    pendingAcks += slicer::frameAck(seq, good);
+    if (pendingAcks.size() >= kPendingAcksMax) sendFrameAcks();
+}
+
+void myServer::sendFrameAcks() {
+    if (pendingAcks.isEmpty()) return;
+    writeAll(m_accept_fd, pendingAcks, true);
+    pendingAcks.clear();
 }
 
 bool myServer::writeAll(int fd, const QByteArray& text, bool clientAnswer) {

@@ -29,7 +29,9 @@ class Multicast;
 }
 namespace slicer {
 struct UploadRequest;
-}
+class FrameReadOrder;
+class UploadWriter;
+}  // namespace slicer
 
 class myServer : public QObject {
     Q_OBJECT
@@ -88,9 +90,12 @@ private:
     void finishClient();
     void closeGracefully(int fd);
     void parsingData(const QString& text);
-    // An answer, logged; an upload acknowledgement, not logged (one per 4 kB).
+    // An answer, logged; an upload acknowledgement, not logged (one per 4 kB). While further
+    // frames wait in the socket, their acknowledgements gather and leave in one send; they are
+    // sent before every wait, so a client never waits for one we hold.
     int write_cmd(const QByteArray& text);
     void writeFrameAck(uint32_t seq, bool good);
+    void sendFrameAcks();
     bool writeAll(int fd, const QByteArray& text, bool clientAnswer);
     void timeOutConnect();
     void setClientConnectedStatus(bool connected);
@@ -136,9 +141,9 @@ private:
     int cmd_M28(const QString& args);
     int cmd_M29();
     enum class FrameRead { Complete, Aborted, TimedOut, ReadError, Closed, Stopped };
-    FrameRead readFrame(unsigned char* frame);
-    int receiveFrames(const slicer::UploadRequest& request, int fd);
-    bool keepUpload(int fd, const std::string& tempPath, const std::string& finalPath);
+    FrameRead readFrame(unsigned char* frame, slicer::FrameReadOrder& order);
+    int receiveFrames(const slicer::UploadRequest& request, slicer::UploadWriter& writer);
+    bool keepUpload(slicer::UploadWriter& writer, const std::string& tempPath, const std::string& finalPath);
     void failUploadWrite(uint32_t seq);
     void setFileNewTime(QString const& path);
     void timeOutSendFile();
@@ -161,6 +166,7 @@ private:
     SlicerSettings settings;
     SlicerMachine* machine = nullptr;
     rvsdk::WakeUp wakeUp;
+    QByteArray pendingAcks;             // client thread only
     bool clientThreadJoinable = false;  // accept thread only
     bool serverThreadRunning = false;
     std::atomic<uint16_t> m_jobPort{0};  // set last: once it reads non-zero the server is started

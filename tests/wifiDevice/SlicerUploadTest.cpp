@@ -99,6 +99,23 @@ TEST(SlicerUpload, APipelinedFileCutAtAnyByteIsNoAbort) {
                 Not(Contains("sig_dialogOneButtonShow Receive file failure|Abort file transfer")));
 }
 
+TEST(SlicerUpload, AClientThatSendsEveryFrameAtOnceGetsEveryAcknowledgementInOrder) {
+    SlicerRig rig;
+    std::string file(40 * 4096 + 7, '\0');
+    for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>(i * 7);
+    std::string stream, acks;
+    for (uint32_t seq = 0; seq * 4096 < file.size(); ++seq) {
+        stream += SlicerClient::frame(seq, file.substr(seq * 4096, 4096));
+        acks += ack(seq);
+    }
+    auto client = rig.connect();
+    EXPECT_EQ(start(*client, "burst.gx", file.size()), writingTo("burst.gx"));
+    client->send(stream);
+    EXPECT_EQ(client->readUntil(ack(40), 10s), acks);
+    EXPECT_EQ(rig.root.read("/data/burst.gx"), file);
+    EXPECT_EQ(client->command("~M29\r\n"), "CMD M29 Received.\r\nDone saving file.\r\nok\r\n");
+}
+
 TEST(SlicerUpload, ABadFrameIsRefusedAndItsResendTaken) {
     SlicerRig rig;
     const std::string part(4096, 'a');
@@ -204,10 +221,12 @@ TEST(SlicerUpload, ATemporaryFileThatCannotBeOpenedIsAnswered) {
     EXPECT_EQ(client->command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
 }
 
-TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClient) {
+TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClientBeforeTheEnd) {
     SlicerRig rig;
     auto client = rig.connect();
-    EXPECT_EQ(start(*client, "full.gx", 4 * 4096), writingTo("full.gx"));
+    // Frames are written in chunks behind their acknowledgements: three chunks' worth.
+    const uint32_t frames = 3 * 64;
+    EXPECT_EQ(start(*client, "full.gx", frames * 4096), writingTo("full.gx"));
     EXPECT_TRUE(sendFrames(*client, std::string(4096, 'f')));
     // The disk is full from here on.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -216,10 +235,19 @@ TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClient) {
     rlimit full = saved;
     full.rlim_cur = 4096 + 100;
     ::setrlimit(RLIMIT_FSIZE, &full);
-    client->send(SlicerClient::frame(1, std::string(4096, 'f')));
-    const std::string answer = client->readUntilClosed(5s);
+    std::string answer;
+    uint32_t seq = 1;
+    for (; seq < frames; ++seq) {
+        client->send(SlicerClient::frame(seq, std::string(4096, 'f')));
+        answer = client->readUntil("\r\n", 5s);
+        if (answer != ack(seq)) break;
+    }
+    const std::string rest = client->readUntilClosed(5s);
     ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_EQ(answer, "N0001 error.\r\n");
+    // Told as soon as the failed chunk is known, long before the last frame; then the end.
+    EXPECT_LT(seq, frames - 1);
+    EXPECT_EQ(answer, "N000" + std::to_string(seq) + " error.\r\n");
+    EXPECT_EQ(rest, "");
     ASSERT_TRUE(
         rig.signals_.waitFor("sig_dialogOneButtonShow Receive file failure|The file could not be saved."));
     EXPECT_THAT(dataFolder(rig), IsEmpty());
@@ -227,6 +255,25 @@ TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClient) {
     next->command("~M23\r\n");
     EXPECT_EQ(next->command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
     EXPECT_EQ(rig.signals_.count("sig_startprint " + rig.root.file("/data/full.gx")), 0);
+}
+
+TEST(SlicerUpload, AFileThatCannotReachStorageAtTheEndIsRefusedAtItsLastFrame) {
+    SlicerRig rig;
+    auto client = rig.connect();
+    EXPECT_EQ(start(*client, "short.gx", 3 * 4096), writingTo("short.gx"));
+    EXPECT_TRUE(sendFrames(*client, std::string(4096, 's')));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit full = saved;
+    full.rlim_cur = 4096 + 100;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_TRUE(sendFrames(*client, std::string(4096, 's'), 1));
+    client->send(SlicerClient::frame(2, std::string(4096, 's')));
+    const std::string answer = client->readUntilClosed(5s);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(answer, "N0002 error.\r\n");
+    EXPECT_THAT(dataFolder(rig), IsEmpty());
 }
 
 TEST(SlicerUpload, AFileThatCannotTakeItsNameIsNotReportedAsArrived) {
