@@ -30,6 +30,11 @@ bool hasControl(const QString& text) {
     return false;
 }
 
+// Bytes that were no UTF-8 arrive decoded as U+FFFD: two different names would be stored as one.
+bool wasUtf8(const QString& text) {
+    return !text.contains(QChar::ReplacementCharacter);
+}
+
 }  // namespace
 
 std::optional<UploadRequest> parseUploadArgs(const QString& args) {
@@ -70,7 +75,7 @@ std::vector<std::string> reservedDataNames() {
 bool uploadNameAllowed(const UploadRequest& request, const std::vector<std::string>& reserved,
                        const QString& dataDir, const QString& printing) {
     for (const QString& name : {request.name, request.tempName}) {
-        if (name == "." || name == ".." || hasControl(name)) return false;
+        if (name == "." || name == ".." || hasControl(name) || !wasUtf8(name)) return false;
         for (const std::string& taken : reserved)
             if (name.toStdString() == taken) return false;
         if (!printing.isEmpty() && dataDir + "/" + name == printing) return false;

@@ -31,8 +31,8 @@ std::optional<UploadRequest> parseUploadArgs(const QString& args);
 QString uploadTempName(const QString& name);
 
 // Whether a received file may be kept under name (and received under tempName) in the data folder:
-// never ".", "..", a name holding control characters, one of the names in reserved, nor the real
-// path printing (the file a print is reading).
+// never ".", "..", a name holding control characters or bytes that were no UTF-8 (U+FFFD), one of
+// the names in reserved, nor the real path printing (the file a print is reading).
 bool uploadNameAllowed(const UploadRequest& request, const std::vector<std::string>& reserved,
                        const QString& dataDir, const QString& printing);
 

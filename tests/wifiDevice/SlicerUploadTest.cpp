@@ -313,4 +313,19 @@ TEST(SlicerUpload, HostileNamesAreRefusedWithoutAnswerAndNothingIsWritten) {
     EXPECT_EQ(rig.root.read("/data/a;b.gx"), "abc");
 }
 
+TEST(SlicerUpload, ANameThatIsNoUtf8IsRefusedAndAUtf8NameKept) {
+    SlicerRig rig;
+    auto client = rig.connect();
+    // Latin-1 "café" and "cafü": decoded, both would be "caf\uFFFD.gx"; a cut sequence; and that
+    // character itself, which names what broken bytes would.
+    for (const std::string name : {"caf\xE9.gx", "caf\xFC.gx", "caf\xC3.gx", "\xEF\xBF\xBD.gx"}) {
+        client->send("~M28 3 0:/user/" + name + "\r\n");
+        EXPECT_TRUE(client->silentFor(100ms)) << name;
+    }
+    EXPECT_THAT(dataFolder(rig), IsEmpty());
+    EXPECT_EQ(start(*client, "caf\xC3\xA9.gx", 3), writingTo("caf\xC3\xA9.gx"));
+    EXPECT_TRUE(sendFrames(*client, "abc"));
+    EXPECT_THAT(dataFolder(rig), ElementsAre("caf\xC3\xA9.gx"));
+}
+
 }  // namespace
