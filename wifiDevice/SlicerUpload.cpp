@@ -51,8 +51,6 @@ uint32_t myServer::crc32(const char* data, int len) {
 
 int myServer::cmd_M28(const QString& args) {
     LOG_CRITICAL() << "args=" << quoted(args);
-    // From here on, "M23" starts nothing until this upload has completed.
-    lastUploadComplete = false;
     const std::optional<slicer::UploadRequest> request = slicer::parseUploadArgs(args);
     if (!request) {
         LOG_DEBUG() << "invalid args: " << args;
@@ -65,8 +63,10 @@ int myServer::cmd_M28(const QString& args) {
     }
     LOG_DEBUG() << "filesize: " << request->size << "filepath: " << request->path
                 << "filename: " << request->name << "filename_temp: " << request->tempName;
+    // This "M28" names the file "M23" starts, once it has arrived whole.
     lastFileName = request->name;
     lastFileSize = request->size;
+    lastUploadComplete = false;
 
     if (check_free_space(paths::dataDir().c_str()) < request->size) {
         write_cmd(slicer::answer("M28", "out of space\r\n"));

@@ -78,6 +78,36 @@ TEST(SlicerUpload, ASlicedFileArrivesWholeUnderItsNameAndM23StartsIt) {
                             "sig_startprint " + rig.root.file("/data/cube20.gcode")));
 }
 
+TEST(SlicerUpload, AnM28ThatStartsNoTransferLeavesM23ToStartTheLastCompletedUpload) {
+    SlicerRig rig;
+    rig.machine.setPrintingFile(QString::fromStdString(rig.root.file("/data/printing.gx")));
+    auto client = rig.connect();
+    EXPECT_EQ(start(*client, "done.gx", 3), writingTo("done.gx"));
+    ASSERT_TRUE(sendFrames(*client, "abc"));
+    const std::string started = "sig_startprint " + rig.root.file("/data/done.gx");
+    const std::string refused[] = {
+        "~M28 10 user/x.gx\r\n",                       // no "0:/user/"
+        "~M28 0:/user/x.gx\r\n",                       // no size
+        "~M28 99999999999999999999 0:/user/x.gx\r\n",  // a size past 64 bits
+        "~M28 10 0:/user/..\r\n",                      // names the program refuses
+        "~M28 10 0:/user/a\x01"
+        "b.gx\r\n",
+        "~M28 10 0:/user/resume_print_file\r\n",
+        "~M28 10 0:/user/printing.gx\r\n",
+        "~M28 10 0:/user/caf\xE9.gx\r\n",  // no UTF-8
+    };
+    int starts = 0;
+    for (const std::string& m28 : refused) {
+        client->send(m28);
+        EXPECT_TRUE(client->silentFor(100ms)) << m28;
+        EXPECT_EQ(client->command("~M23\r\n"),
+                  "CMD M23 Received.\r\nFile opened: done.gx Size: 3\r\nFile selected\r\nok\r\n")
+            << m28;
+        EXPECT_TRUE(rig.signals_.waitFor(started, ++starts)) << m28;
+    }
+    EXPECT_THAT(dataFolder(rig), ElementsAre("done.gx"));
+}
+
 TEST(SlicerUpload, APipelinedFileCutAtAnyByteIsNoAbort) {
     SlicerRig rig;
     std::string file;
