@@ -141,6 +141,23 @@ TEST(SlicerServer, MachineInformationAndTheNameM610Stores) {
     EXPECT_TRUE(rig.discoveryNameBecomes("Lab"));
 }
 
+TEST(SlicerServer, TheLongestNameACommandHoldsIsStoredAndReportedWhole) {
+    SlicerRig rig;
+    auto client = rig.connect();
+    // "~M610 ", the name and "\r\n": 100 bytes, the most one command holds. Three-byte characters
+    // and plain ones, so that no cut could fall anywhere unseen.
+    std::string name = "Workshop ";
+    while (name.size() + 3 <= 92) name += "\xE5\xB7\xA5";
+    name += std::string(92 - name.size(), 'x');
+    ASSERT_EQ(name.size(), 92u);
+    const std::string command = "~M610 " + name + "\r\n";
+    ASSERT_EQ(command.size(), 100u);
+    EXPECT_EQ(client->command(command), "CMD M610 Received.\r\nok\r\n");
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), name);
+    EXPECT_NE(client->command("~M115\r\n").find("\r\nMachine Name: " + name + "\r\n"), std::string::npos);
+    EXPECT_TRUE(rig.discoveryNameBecomes(name));
+}
+
 TEST(SlicerServer, UnknownAndMalformedCommandsGetNoAnswer) {
     SlicerRig rig;
     auto client = rig.connect();
@@ -165,7 +182,7 @@ TEST(SlicerServer, ACommandOfOneHundredBytesRunsFromThoseBytesAlone) {
     text += std::string(100 - text.size(), 'n');
     ASSERT_EQ(text.size(), 100u);
     EXPECT_EQ(client->command(text + "tail\r\n"), "CMD M610 Received.\r\nok\r\n");
-    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), std::string(64, 'n'));
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), std::string(94, 'n'));
 }
 
 TEST(SlicerServer, ControlIsTakenOnceAndReleasedByM602) {
