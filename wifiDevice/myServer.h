@@ -43,8 +43,9 @@ public:
     void setSettings(const SlicerSettings& settings);
     void setMachine(SlicerMachine* machine);
 
-    // Starts discovery, the listening socket and the accept thread; each failure is reported and,
-    // but for discovery, leaves no server for this run.
+    // Starts discovery, the listening socket and the accept thread. A socket that cannot be opened
+    // (the port is taken) is reported and tried again by the accept thread until it opens; a
+    // discovery or thread failure is reported and, for the thread, leaves no server for this run.
     void orbweaveprintServerStart();
 
     // Free bytes of the file system that holds path (superuser reserve included), -1 on failure.
@@ -54,7 +55,7 @@ public:
     static uint32_t crc32(const char* data, int len);
 
     // The ports really bound once started (the settings may ask for any free port); 0 when none.
-    // The job port is published last, after discovery.
+    // The job port is published last, once the server listens.
     uint16_t jobPort() const { return m_jobPort.load(); }
     uint16_t discoveryPort() const { return m_discoveryPort.load(); }
 
@@ -80,8 +81,12 @@ private:
     static const Handler kHandlers[];
 
     // Connection.
-    // The port bound, 0 when the socket could not be made ready.
+    // The port bound, 0 when the socket could not be made ready (printed and logged).
     uint16_t openListeningSocket();
+    uint16_t closeListeningSocket();  // 0
+    // On the accept thread: opens the socket the start could not, after waits that double up to
+    // the longest; false when the server stops first.
+    bool openListeningSocketWhenFree();
     void serveConnections();
     void updateClient(int fd);
     void printerIsConnected(int fd);

@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <QRegularExpression>
+#include <cstring>
 #include <thread>
 #include <vector>
 
 #include "Config/Config.h"
+#include "tests/support/LogCapture.h"
 #include "tests/wifiDevice/SlicerRig.h"
 
 namespace {
@@ -183,6 +185,56 @@ TEST(SlicerServer, ACommandOfOneHundredBytesRunsFromThoseBytesAlone) {
     ASSERT_EQ(text.size(), 100u);
     EXPECT_EQ(client->command(text + "tail\r\n"), "CMD M610 Received.\r\nok\r\n");
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), std::string(94, 'n'));
+}
+
+TEST(SlicerServer, AJobPortHeldByAnotherProgramIsLoggedAndTakenOnceFreed) {
+    // Another program listens on the port first, as a second slicer server on the same machine would.
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const uint16_t port = ntohs(address.sin_port);
+
+    testsupport::TempRoot root;
+    testsupport::LogCapture log;
+    slicertest::FakeMachine machine;
+    SlicerSettings settings;
+    settings.jobPort = port;
+    settings.discoveryPort = 0;
+    settings.discoveryInterface = "lo";
+    settings.bindRetryFirst = 50ms;
+    settings.bindRetryLongest = 200ms;
+    const auto startServer = [&](myServer& server) {
+        server.setSettings(settings);
+        server.setMachine(&machine);
+        server.orbweaveprintServerStart();
+    };
+    // A server that stops while it waits for the port ends at once.
+    auto stopped = std::make_unique<myServer>();
+    startServer(*stopped);
+    std::this_thread::sleep_for(100ms);
+    const auto stop = std::chrono::steady_clock::now();
+    stopped.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, 1s);
+    myServer server;
+    startServer(server);
+    EXPECT_EQ(server.jobPort(), 0);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "bind:" + std::string(std::strerror(EADDRINUSE))));
+    // It keeps trying, and says so, while the port stays taken.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(server.jobPort(), 0);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "next try in 200 ms"));
+
+    ::close(holder);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (server.jobPort() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.jobPort(), port);
+    testsupport::SlicerClient client("127.0.0.1", port);
+    EXPECT_EQ(client.command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
 }
 
 TEST(SlicerServer, ControlIsTakenOnceAndReleasedByM602) {
