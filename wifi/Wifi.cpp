@@ -6,7 +6,6 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -33,6 +32,10 @@ const char* const kCurrentFlag = "[CURRENT]";
 
 QString boolText(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString errorText(int error) {
+    return QString::fromUtf8(std::strerror(error));
 }
 
 QString commandText(const std::vector<std::string>& argv) {
@@ -136,14 +139,14 @@ int Wifi::HotPointManager() {
     std::lock_guard<std::recursive_mutex> guard(lock);
     const tools::ProcessResult result = run({"wpa_cli", "list_networks"}, true);
     if (!result.started) {
-        std::printf("popen error: %s\n", "wpa_cli cannot be started");
-        std::fflush(stdout);
+        logsite::printAndLog(LOG_CRITICAL(), "popen error: " + errorText(result.error));
         return -2;
     }
-    // An answer cut short or an error text (wpa_supplicant not reachable) is no list.
-    if (!result.ok()) {
-        std::printf("fread error: %s\n", result.timedOut ? "no answer in time" : "wpa_cli failed");
-        std::fflush(stdout);
+    // An answer cut short is no list. One read whole is, whatever wpa_cli answered: with
+    // wpa_supplicant gone ("Failed to connect ...", exit status 255) no network is saved.
+    if (result.timedOut || result.error != 0) {
+        logsite::printAndLog(LOG_CRITICAL(),
+                             "fread error: " + errorText(result.timedOut ? ETIME : result.error));
         return -3;
     }
     savedNetworks = parseSavedNetworks(result.output);
@@ -345,8 +348,8 @@ int Wifi::wifiConnect(WifiInfo& info) {
     if (info.wifiMgmt() == KeyMgmtNone) {
         LOG_DEBUG() << "none psk";
     } else if (info.wifiMgmt() == KeyMgmtEap) {
-        std::printf("%s\n%s\n", eapMethodName(info.eapMethod()), phase2Name(info.eapPhsae2()));
-        std::fflush(stdout);
+        logsite::printAndLog(LOG_DEBUG(), eapMethodName(info.eapMethod()));
+        logsite::printAndLog(LOG_DEBUG(), phase2Name(info.eapPhsae2()));
     }
     std::string input;
     for (const DialogueLine& line : dialogueLines(id, info)) {
