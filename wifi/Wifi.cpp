@@ -249,15 +249,12 @@ bool Wifi::wifiStaStop() {
     staRunning = false;
 
     // An attempt the stop cut short has failed; nobody may be left waiting for it.
-    if (!connectDone.exchange(true)) {
-        connectCountdown = -1;
-        QString ssid;
-        {
-            std::lock_guard<std::recursive_mutex> guard(lock);
-            ssid = connectingSsid;
-        }
-        failAttemptLater(ssid);
+    std::optional<QString> cut;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock);
+        cut = endAttempt(attempt);
     }
+    if (cut) failAttemptLater(*cut);
     return true;
 }
 
@@ -292,6 +289,22 @@ bool Wifi::wifiApStop() {
 }
 
 // ---- joining a network ----------------------------------------------------------------------
+
+unsigned Wifi::openAttempt(const QString& ssid) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    connectingSsid = ssid;
+    connectDone = false;
+    connectCountdown = timings.connectQuietIntervals;
+    return ++attempt;
+}
+
+std::optional<QString> Wifi::endAttempt(unsigned which) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (which != attempt || connectDone) return std::nullopt;
+    connectDone = true;
+    connectCountdown = -1;
+    return connectingSsid;
+}
 
 void Wifi::failAttemptLater(const QString& ssid) {
     QMetaObject::invokeMethod(
@@ -358,12 +371,7 @@ int Wifi::wifiConnect(WifiInfo& info) {
     }
     // The attempt opens before the network is selected: the link may come up while the
     // dialogue still runs, and its link-up must find the attempt open, not be followed by it.
-    {
-        std::lock_guard<std::recursive_mutex> guard(lock);
-        connectingSsid = ssid;
-    }
-    connectDone = false;
-    connectCountdown = timings.connectQuietIntervals;
+    const unsigned opened = openAttempt(ssid);
 
     tools::ProcessOptions options;
     options.timeout = timings.toolTimeout;
@@ -373,9 +381,7 @@ int Wifi::wifiConnect(WifiInfo& info) {
     ::sync();
     if (!dialogue.started) {
         LOG_CRITICAL() << "wpa_cli cannot be started";
-        connectCountdown = -1;
-        connectDone = true;
-        failAttemptLater(ssid);
+        if (endAttempt(opened)) failAttemptLater(ssid);
         return -1;
     }
 
