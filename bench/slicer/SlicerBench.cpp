@@ -118,6 +118,11 @@ private:
     std::thread echo;
 };
 
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -133,23 +138,30 @@ void UploadAgainstBareLoop(benchmark::State& state) {
     const std::vector<std::string> frames = framesOf(data);
     const std::string kept = rig->root.file("/data/bench.gx");
     double oursTotal = 0, bareTotal = 0;
+    std::vector<double> roundRatios;
+    bool oursFirst = true;  // the order changes every round, so neither gains from going first
     for (auto _ : state) {
         // Each upload is a new file: freeing the last one's pages is no part of receiving this one.
         ::unlink(kept.c_str());
         auto client = rig->connect();
         BareLoop bare;
-        const auto t0 = Clock::now();
-        const bool ours = upload(*client, frames, data.size(), window);
-        const auto t1 = Clock::now();
-        const bool floor = sendFrames(*bare.client, frames, window);
-        const auto t2 = Clock::now();
-        if (!ours || !floor) {
+        double ours = 0, floor = 0;
+        bool done = true;
+        for (const bool turnOfOurs : {oursFirst, !oursFirst}) {
+            const auto t0 = Clock::now();
+            done = done && (turnOfOurs ? upload(*client, frames, data.size(), window)
+                                       : sendFrames(*bare.client, frames, window));
+            (turnOfOurs ? ours : floor) = seconds(Clock::now() - t0);
+        }
+        oursFirst = !oursFirst;
+        if (!done) {
             state.SkipWithError("the upload failed");
             return;
         }
-        oursTotal += seconds(t1 - t0);
-        bareTotal += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
+        oursTotal += ours;
+        bareTotal += floor;
+        roundRatios.push_back(floor / ours);
+        state.SetIterationTime(ours);
         // The server takes the next client once this one is gone.
         client->command("~M602\r\n");
         client->readUntilClosed(std::chrono::seconds(10));
@@ -158,13 +170,10 @@ void UploadAgainstBareLoop(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
     state.counters["ours_MBps"] = data.size() / 1e6 / (oursTotal / n);
     state.counters["bare_MBps"] = data.size() / 1e6 / (bareTotal / n);
-    // Goal: at least 0.95 with one frame in flight, 0.9 pipelined.
+    // Goal: at least 0.95 with one frame in flight, 0.9 pipelined. The median of the rounds says
+    // the same when a round met a busier machine than its neighbours.
     state.counters["ratio_to_bare"] = bareTotal / oursTotal;
-}
-
-double percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+    state.counters["ratio_median"] = percentile(roundRatios, 0.5);
 }
 
 void StatusWhilePrinting(benchmark::State& state) {
