@@ -106,7 +106,8 @@ TEST_F(WifiPageTest, AfterWpaSupplicantHasGoneNoNetworkShowsTheTick) {
     start(Station::On, fourNetworks(), {kOfficeGuestSaved});
     startStation();
     openPage();
-    ASSERT_TRUE(waitFor([this] { return rowIcon(0) == "OK"; }));
+    // The join's own success reaches the page too: once it has, none is left to come later.
+    ASSERT_TRUE(waitForJoined());
     tap("back");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // wpa_cli now answers "Failed to connect ..." with exit status 255.
