@@ -105,7 +105,8 @@ TEST_F(WifiPageTest, AfterWpaSupplicantHasGoneNoNetworkShowsTheTick) {
     start(Station::On, fourNetworks(), {kOfficeGuestSaved});
     startStation();
     openPage();
-    ASSERT_TRUE(waitFor([this] { return rowIcon(0) == "OK"; }));
+    // Joined, so no success of this join is still on its way to the next page.
+    ASSERT_TRUE(waitForJoined());
     tap("back");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // wpa_cli now answers "Failed to connect ..." with exit status 255.
