@@ -1,7 +1,7 @@
 #pragma once
 // One form for every log line: the source module and the function first, then the text.
-// The build maps the source folder away, so __FILE__ reads "UI/Control.cpp" and the module
-// "UI/Control".
+// The build maps the source folder away, so __FILE__ reads "UI/maintenance/Control.cpp" and the
+// module "UI/maintenance/Control".
 #include <QLatin1String>
 #include <QtDebug>
 

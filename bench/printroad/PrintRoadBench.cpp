@@ -26,10 +26,10 @@
 #include <thread>
 
 #include "Dialog/ProgressDialog.h"
-#include "UI/CopyProgress.h"
-#include "UI/CopyWorker.h"
-#include "UI/FileCopy.h"
-#include "UI/ShowTFCard.h"
+#include "UI/core/FileCopy.h"
+#include "UI/print/CopyProgress.h"
+#include "UI/print/CopyWorker.h"
+#include "UI/print/ShowTFCard.h"
 #include "tests/support/GxFile.h"
 #include "tools/ProcessRunner.h"
 

@@ -15,7 +15,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "UI/StartupWaits.h"
+#include "UI/shell/StartupWaits.h"
 
 namespace {
 

@@ -299,7 +299,7 @@ TEST(Log, ManyThreadsAcrossRotationsLeaveEveryLineWhole) {
 }
 
 TEST(Log, LogSiteLinesStartWithTheModuleAndTheFunction) {
-    EXPECT_EQ(logsite::module("UI/Control.cpp"), QLatin1String("UI/Control"));
+    EXPECT_EQ(logsite::module("UI/maintenance/Control.cpp"), QLatin1String("UI/maintenance/Control"));
     EXPECT_EQ(logsite::module("serial/Print.Engine.cpp"), QLatin1String("serial/Print.Engine"));
     EXPECT_EQ(logsite::module("Makefile"), QLatin1String("Makefile"));
 

@@ -1,0 +1,335 @@
+#include "UI/core/FileCopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtDebug>
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <map>
+#include <system_error>
+#include <thread>
+
+#include "tools/LogSite.h"
+
+namespace {
+
+constexpr std::size_t kBlockSize = 4096;
+constexpr qint64 kHashChunk = 1 << 20;
+// The hashing thread is woken once this much more has been copied, not at every block.
+constexpr qint64 kFollowStep = 256 << 10;
+// Written data starts on its way to storage every few megabytes, so the final flush is short.
+constexpr off_t kWritebackStep = 8 << 20;
+
+// Reads until count bytes are in or the file ends; -1 as soon as a read fails.
+ssize_t readFile(int fd, char* buffer, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, buffer + done, count - done);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// Writes all count bytes, going on after a signal; -1 when a write fails or writes nothing.
+ssize_t writeFile(int fd, const char* buffer, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::write(fd, buffer + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return -1;
+        done += static_cast<std::size_t>(put);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// The copy's name in its folder survives a power cut too: a resumed job needs the file.
+void syncFolderOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QString hex(QCryptographicHash& hash) {
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace
+
+// Hashes a file that a copy is reading or writing, on a thread of its own and a little behind the
+// copy, so that both digests are ready soon after the last block; the bytes it reads were just
+// read or written, so they still lie in memory.
+class FileCopy::Follower {
+public:
+    explicit Follower(const std::string& file) : path(file) {}
+
+    void start() {
+        thread = std::thread([this] { run(); });
+    }
+    // The copy has come this far.
+    void reached(qint64 bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        available = bytes;
+        if (available - woken < kFollowStep) return;
+        woken = available;
+        changed.notify_one();
+    }
+    // The file's digest up to where the copy came; empty when it could not be read or the copy
+    // gave up.
+    QString finish(bool complete) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            abandoned = !complete;
+            changed.notify_one();
+        }
+        if (!thread.joinable()) return QString();
+        thread.join();
+        return complete && ok ? hex(digest) : QString();
+    }
+
+private:
+    void run() {
+        QFile file(QString::fromStdString(path));
+        ok = file.open(QIODevice::ReadOnly);
+        qint64 hashed = 0;
+        while (ok) {
+            qint64 until;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return available - hashed >= kFollowStep || done; });
+                if (abandoned) return;
+                if (available <= hashed && done) break;
+                until = available;
+            }
+            while (hashed < until) {
+                const QByteArray chunk = file.read(std::min(kHashChunk, until - hashed));
+                if (chunk.isEmpty()) {
+                    ok = false;
+                    break;
+                }
+                digest.addData(chunk);
+                hashed += chunk.size();
+            }
+        }
+        // Whatever the file holds beyond what the copy saw belongs to the comparison too.
+        while (ok) {
+            const QByteArray chunk = file.read(kHashChunk);
+            if (chunk.isEmpty()) break;
+            digest.addData(chunk);
+        }
+    }
+
+    std::string path;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    qint64 available = 0;
+    qint64 woken = 0;
+    bool done = false;
+    bool abandoned = false;
+    bool ok = false;
+    QCryptographicHash digest{QCryptographicHash::Md5};
+};
+
+void FileCopy::cancel() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    if (!stopReason) stopReason = Cancelled;
+}
+
+void FileCopy::diskGone() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    if (!stopReason) stopReason = DiskGone;
+}
+
+void FileCopy::reset() {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    stopReason = 0;
+}
+
+bool FileCopy::cancelled() const {
+    return stopRequested() != 0;
+}
+
+int FileCopy::stopRequested() const {
+    std::lock_guard<std::mutex> lock(copyMutex);
+    return stopReason;
+}
+
+FileCopy::Progress FileCopy::progress() const {
+    Progress p;
+    p.file = file.load();
+    p.files = files.load();
+    p.done = done.load();
+    p.size = size.load();
+    p.verifying = verifying.load();
+    return p;
+}
+
+std::int64_t FileCopy::spaceNeeded(const std::vector<Item>& items) {
+    const auto sizeOf = [](const std::string& path) -> std::int64_t {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    };
+    std::map<std::string, std::int64_t> held;
+    std::int64_t grown = 0, most = 0;
+    for (const Item& item : items) {
+        auto at = held.find(item.dst);
+        if (at == held.end()) at = held.emplace(item.dst, sizeOf(item.dst)).first;
+        const std::int64_t copy = sizeOf(item.src);
+        grown += copy - at->second;
+        at->second = copy;
+        most = std::max(most, grown);
+    }
+    return most;
+}
+
+int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Follower& source, Follower& copy,
+                         int& kept) {
+    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        LOG_CRITICAL() << "open sourse file error.";
+        return CannotOpen;
+    }
+    struct stat st {};
+    size = ::fstat(in, &st) == 0 ? st.st_size : 0;
+    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+    if (out < 0) {
+        LOG_CRITICAL() << "open destination file error.";
+        ::close(in);
+        return CannotOpen;
+    }
+    source.start();
+    copy.start();
+    int result = Copied;
+    off_t written = 0, flushedUpTo = 0;
+    char buffer[kBlockSize];
+    for (;;) {
+        std::memset(buffer, 0, sizeof buffer);
+        const ssize_t n = readFile(in, buffer, sizeof buffer);
+        if (n < 0) {
+            LOG_CRITICAL() << "read sourse file error: " << '"' + QString::fromStdString(src) + '"';
+            result = SourceUnreadable;
+            break;
+        }
+        if (const int stop = stopRequested()) {
+            LOG_CRITICAL() << "cancel copy " << QString::fromStdString(dst);
+            result = stop;
+            break;
+        }
+        if (writeFile(out, buffer, static_cast<std::size_t>(n)) < 0) {
+            LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
+            result = WriteFailed;
+            break;
+        }
+        written += n;
+        done = written;
+        source.reached(written);
+        copy.reached(written);
+        if (written - flushedUpTo >= kWritebackStep) {
+            ::sync_file_range(out, flushedUpTo, written - flushedUpTo, SYNC_FILE_RANGE_WRITE);
+            flushedUpTo = written;
+        }
+        if (static_cast<std::size_t>(n) < sizeof buffer) {
+            LOG_DEBUG() << "copy " << '"' + QString::fromStdString(dst) + '"' << " complete";
+            break;
+        }
+    }
+    ::close(in);
+    if (result != Copied) {
+        ::close(out);
+        return result;
+    }
+    verifying = true;
+    kept = out;
+    return Copied;
+}
+
+// Only this copy has to reach storage, not what everybody else has written.
+int FileCopy::keep(int fd, const std::string& dst, const Stamp& stamp) {
+    const bool flushed = ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !flushed) {
+        LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
+        ::unlink(dst.c_str());
+        return WriteFailed;
+    }
+    syncFolderOf(dst);
+    if (stamp) stamp(dst);
+    ++copied;
+    return Copied;
+}
+
+int FileCopy::copyAndVerify(const std::string& src, const std::string& dst, int attempts) {
+    return copyAll({{src, dst}}, attempts);
+}
+
+// A checked copy is flushed and stamped on a thread of its own while the next file is copied; the
+// flushes are in order, and the first that fails ends the run as the copy under way would.
+int FileCopy::copyAll(const std::vector<Item>& items, int attempts, const Stamp& stamp) {
+    copied = 0;
+    files = static_cast<int>(items.size());
+    std::future<int> keeping;
+    const auto waitForKept = [&] { return keeping.valid() ? keeping.get() : int(Copied); };
+    int result = Copied;
+    for (size_t i = 0; i < items.size() && result == Copied; ++i) {
+        const Item& item = items[i];
+        LOG_DEBUG() << "copy start targetPath:" << '"' + QString::fromStdString(item.dst) + '"';
+        file = static_cast<int>(i) + 1;
+        int fd = -1;
+        result = Mismatch;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            done = 0;
+            size = 0;
+            verifying = false;
+            if (const int stop = stopRequested()) {
+                result = stop;
+                break;
+            }
+            LOG_DEBUG() << "remove file: " << '"' + QString::fromStdString(item.dst) + '"';
+            ::unlink(item.dst.c_str());
+            Follower source(item.src), copy(item.dst);
+            result = copyBlocks(item.src, item.dst, source, copy, fd);
+            const QString sourceDigest = source.finish(result == Copied);
+            const QString copyDigest = copy.finish(result == Copied);
+            if (result != Copied) break;
+            LOG_DEBUG() << "srcFileMd5Str=" << '"' + sourceDigest + '"';
+            LOG_DEBUG() << "dstFileMd5Str=" << '"' + copyDigest + '"';
+            // A file that could not be read has no digest and matches nothing.
+            if (!copyDigest.isEmpty() && copyDigest == sourceDigest) break;
+            ::close(fd);
+            fd = -1;
+            result = Mismatch;
+        }
+        // The earlier file's failure is the run's, whatever became of this one.
+        if (const int before = waitForKept(); before != Copied) {
+            if (result == Copied) ::close(fd);
+            result = before;
+        }
+        if (result != Copied) {
+            ::unlink(item.dst.c_str());
+            break;
+        }
+        const std::string dst = item.dst;
+        try {
+            keeping =
+                std::async(std::launch::async, [this, fd, dst, &stamp] { return keep(fd, dst, stamp); });
+        } catch (const std::system_error&) {
+            result = keep(fd, dst, stamp);
+        }
+    }
+    if (const int last = waitForKept(); result == Copied) result = last;
+    verifying = false;
+    LOG_CRITICAL() << "g_isFail : " << (result == Copied ? "false" : "true") << result;
+    return result;
+}

@@ -1,0 +1,214 @@
+#include "UI/core/ProbingWorker.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtDebug>
+#include <system_error>
+
+#include "UI/core/MachineMoves.h"
+#include "UI/core/StatusReplies.h"
+#include "serial/SerialObject.h"
+#include "tools/LogSite.h"
+
+namespace {
+
+struct ProbePoint {
+    const char* travel;
+    const char* logLine;  // written once the point is read
+};
+
+// Serpentine over three rows; X and Y in the coordinates declared at home.
+const ProbePoint kPoints[] = {
+    {"G1 X-80 Y100 F2000", "Point2"}, {"G1 X20 Y100 F2000", "Point3"}, {"G1 X100 Y100 F2000", "Point4"},
+    {"G1 X100 Y0 F2000", "Point5"},   {"G1 X20 Y0 F2000", "Point6"},   {"G1 X-80 Y0 F2000", "Point7"},
+    {"G1 X-80 Y-90 F2000", "Point8"}, {"G1 X20 Y-90 F2000", "Point9"}, {"G1 X100 Y-90 F2000", "Completed!"},
+};
+constexpr int kPointCount = 9;
+constexpr int kParked = kPointCount + 1;
+constexpr std::chrono::milliseconds kBetweenCommands{1};
+
+ProbingWorker::Timing timingForNewWorkers;
+std::atomic<int> workersAlive{0};
+
+}  // namespace
+
+void ProbingWorker::setTiming(Timing value) {
+    timingForNewWorkers = value;
+}
+
+ProbingWorker::ProbingWorker(SerialObject* serial) : serial(serial), timing(timingForNewWorkers) {
+    ++workersAlive;
+}
+
+ProbingWorker::~ProbingWorker() {
+    if (thread.joinable()) thread.join();
+    --workersAlive;
+}
+
+int ProbingWorker::liveWorkers() {
+    return workersAlive;
+}
+
+bool ProbingWorker::start(double homeZ) {
+    parkZ = homeZ;
+    point = 1;
+    phase = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = false;
+    }
+    try {
+        thread = std::thread(autoCalibrationPthread, this);
+    } catch (const std::system_error&) {
+        LOG_CRITICAL() << "creare pthread error.";
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = true;
+        return false;
+    }
+    return true;
+}
+
+void autoCalibrationPthread(void* worker) {
+    static_cast<ProbingWorker*>(worker)->run();
+}
+
+void ProbingWorker::run() {
+    while (!stopRequested) {
+        if (performAutoCalibrationProcess() < 0) break;
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, timing.cycle, [this] { return stopRequested.load(); });
+    }
+    bool sendClosing;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        sendClosing = closing;
+        if (!sendClosing) ended = true;
+    }
+    if (sendClosing) {
+        sendClosingCommands();
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = true;
+    }
+    changed.notify_all();
+    onGuiThread([this] { reap(); });
+}
+
+void ProbingWorker::onGuiThread(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void ProbingWorker::reap() {
+    if (thread.joinable()) thread.join();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (closing) deleteLater();
+}
+
+void ProbingWorker::finish() {
+    bool alreadyEnded;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (closing) return;
+        closing = true;
+        stopRequested = true;
+        alreadyEnded = ended;
+    }
+    changed.notify_all();
+    if (!alreadyEnded) return;
+    // No thread runs: nothing can come after these.
+    sendClosingCommands();
+    deleteLater();
+}
+
+bool ProbingWorker::waitUntilEnded(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, timeout, [this] { return ended; });
+}
+
+void ProbingWorker::sendClosingCommands() {
+    if (!serial) return;
+    serial->serialCheckCode("M112");
+    serial->serialSendCode("M141 T219");
+}
+
+bool ProbingWorker::send(const char* code) {
+    return send(QString(code));
+}
+
+bool ProbingWorker::send(const QString& code) {
+    if (stopRequested) return false;
+    serial->serialSendCode(code);
+    return true;
+}
+
+QString ProbingWorker::check(const char* code) {
+    return stopRequested ? QString() : serial->serialCheckCode(code);
+}
+
+bool ProbingWorker::overdue() const {
+    return std::chrono::steady_clock::now() - movesSince > timing.moveLimit;
+}
+
+int ProbingWorker::returnMotorMoveStatus() {
+    if (stopRequested || !movesEnded(serial)) return 1;
+    check("M112");
+    return 0;
+}
+
+int ProbingWorker::onePointProcess(QString move) {
+    switch (phase) {
+        case 0:
+            std::this_thread::sleep_for(kBetweenCommands);
+            if (!send("M141 T219")) return -1;
+            std::this_thread::sleep_for(kBetweenCommands);
+            if (!send("G1 Z15 F300") || !send(move)) return -1;
+            movesSince = std::chrono::steady_clock::now();
+            phase = 1;
+            return 1;
+        case 1:
+            if (returnMotorMoveStatus() != 0) return overdue() ? -1 : 1;
+            if (!send("M141 T65") || !send("G1 Z0 F200")) return -1;
+            movesSince = std::chrono::steady_clock::now();
+            phase = 2;
+            return 2;
+        case 2: {
+            if (returnMotorMoveStatus() != 0) return overdue() ? -1 : 2;
+            const QString position = check("M114");
+            if (stopRequested) return -1;
+            LOG_DEBUG() << "Z: " + QString::number(positionFromReply(position, kZPart).value_or(0));
+            phase = 3;
+            if (!send("M141 T219")) return -1;
+            return 3;
+        }
+        default:
+            return phase;
+    }
+}
+
+int ProbingWorker::performAutoCalibrationProcess() {
+    const int current = point;
+    if (current >= 1 && current <= kPointCount) {
+        const int reached = onePointProcess(kPoints[current - 1].travel);
+        if (reached < 0) {
+            if (!stopRequested) {
+                LOG_WARNING() << "moves towards point" << current << "did not end in time";
+                check("M112");
+                onGuiThread([this] { emit sig_movesTimedOut(); });
+            }
+            return -1;
+        }
+        if (reached == 3) {
+            LOG_DEBUG() << kPoints[current - 1].logLine;
+            point = current + 1;
+            phase = 0;
+            onGuiThread([this, next = current + 1] { emit sig_showPoint(next); });
+        }
+        return 0;
+    }
+    if (current == kParked) {
+        // Above the centre, at the home height declared, never past it.
+        send("G1 X100 Y100 F2000");
+        send("G1 Z" + QString::number(parkZ, 'f', 2) + " F300");
+        return -1;
+    }
+    return 0;
+}

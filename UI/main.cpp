@@ -1,5 +1,0 @@
-#include "UI/Startup.h"
-
-int main(int argc, char** argv) {
-    return printerMain(argc, argv);
-}

@@ -1,0 +1,139 @@
+#include "UI/maintenance/Manual.h"
+
+#include <QtDebug>
+
+#include "Execute/ExecuteGetSerialObject.h"
+#include "UI/core/PageClock.h"
+#include "UI/core/StatusReplies.h"
+#include "UI/maintenance/MaintenanceForPrint.h"
+#include "serial/SerialObject.h"
+#include "tools/LogSite.h"
+#include "ui_Manual.h"
+
+Manual* Manual::instManual = nullptr;
+
+namespace {
+
+// One hold moves an axis at most this long: about 167 mm at F2000, 25 mm at F300.
+constexpr std::chrono::milliseconds kHoldLimit{5000};
+
+QString axisText(const char* axis, float value) {
+    return QString("%1: %2").arg(axis).arg(QString::number(value, 'f', 2));
+}
+
+}  // namespace
+
+Manual::Manual(QWidget* parent) : Page(parent), ui(new Ui::Manual) {
+    LOG_CRITICAL();
+    ui->setupUi(this);
+    bindPressedIcon(ui->back, "Back");
+    instManual = this;
+    serial = ExecuteGetSerialObject()->serial();
+    if (serial) serial->serialSendCode("M17");
+    showCoordinate();
+    holdTimer = new PageTimer(kHoldLimit, true, this);
+    connect(holdTimer, &PageTimer::timeout, this, &Manual::timerOut);
+}
+
+Manual::~Manual() {
+    LOG_CRITICAL();
+    safeStop();
+    machineReadyAfterPage(closedForPrint);
+    if (instManual == this) instManual = nullptr;
+    delete ui;
+}
+
+void Manual::closeForPrint() {
+    LOG_CRITICAL();
+    closedForPrint = true;
+    safeStop();
+    instManual = nullptr;
+    close();
+}
+
+void Manual::safeStop() {
+    if (stopped) return;
+    stopped = true;
+    holdTimer->stop();
+    if (!serial) return;
+    serial->serialCheckCode("M112");
+    serial->serialSendCode("M18");
+}
+
+void Manual::on_back_clicked() {
+    leave();
+}
+
+// Each move lies beyond the travel in either positioning mode, so the axis runs toward that end
+// until it is stopped. The up arrow makes Z smaller.
+void Manual::on_Xp_pressed() {
+    jog("G1 X1000 F2000");
+}
+void Manual::on_Xm_pressed() {
+    jog("G1 X-1000 F2000");
+}
+void Manual::on_Yp_pressed() {
+    jog("G1 Y1000 F2000");
+}
+void Manual::on_Ym_pressed() {
+    jog("G1 Y-1000 F2000");
+}
+void Manual::on_Zp_pressed() {
+    jog("G1 Z-1000 F300");
+}
+void Manual::on_Zm_pressed() {
+    jog("G1 Z1000 F300");
+}
+
+void Manual::on_Xp_released() {
+    stopJog();
+}
+void Manual::on_Xm_released() {
+    stopJog();
+}
+void Manual::on_Yp_released() {
+    stopJog();
+}
+void Manual::on_Ym_released() {
+    stopJog();
+}
+void Manual::on_Zp_released() {
+    stopJog();
+}
+void Manual::on_Zm_released() {
+    stopJog();
+}
+
+void Manual::jog(const char* move) {
+    LOG_CRITICAL() << move;
+    if (stopped || !serial) return;
+    serial->serialSendCode(move);
+    holdTimer->start();
+}
+
+void Manual::stopJog() {
+    LOG_CRITICAL();
+    if (stopped || !serial) return;
+    serial->serialCheckCode("M112");
+    showCoordinate();
+    holdTimer->stop();
+}
+
+void Manual::timerOut() {
+    LOG_CRITICAL();
+    holdTimer->stop();
+    if (!serial) return;
+    serial->serialCheckCode("M112");
+    showCoordinate();
+}
+
+void Manual::retranslate() {
+    ui->retranslateUi(this);
+}
+
+void Manual::showCoordinate() const {
+    const QString reply = serial ? serial->serialCheckCode("M114") : QString();
+    ui->labelX->setText(axisText("X", positionFromReply(reply, kXPart).value_or(0)));
+    ui->labelY->setText(axisText("Y", positionFromReply(reply, kYPart).value_or(0)));
+    ui->labelZ->setText(axisText("Z", positionFromReply(reply, kZPart).value_or(0)));
+}

@@ -1,0 +1,303 @@
+#include "UI/maintenance/PlatformLevel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QtDebug>
+#include <array>
+#include <cmath>
+
+#include "Config/Config.h"
+#include "Dialog/OneLableDialog.h"
+#include "Execute/ExecuteGetSerialObject.h"
+#include "Execute/OneTimesClicked.h"
+#include "UI/core/MachineMoves.h"
+#include "UI/core/PageClock.h"
+#include "UI/core/PageTune.h"
+#include "UI/maintenance/MaintenanceForPrint.h"
+#include "UI/maintenance/MaintenanceTexts.h"
+#include "serial/SerialObject.h"
+#include "tools/LogSite.h"
+#include "ui_PlatformLevel.h"
+
+PlatformLevel* PlatformLevel::instPlatformLevel = nullptr;
+
+namespace {
+
+constexpr std::chrono::milliseconds kFirstPoll{2000};
+constexpr std::chrono::milliseconds kPollAgain{1000};
+constexpr std::chrono::milliseconds kBeforePointOne{1000};
+constexpr std::chrono::milliseconds kCompletedShown{1000};
+constexpr int kCompletedPauses = 3;
+constexpr float kRaiseStep = 0.5f;
+constexpr double kLowerStep = 0.1;
+constexpr float kLowestOffset = -6.0f;
+const QPoint kLabelBelowTop{0, 60};
+
+QString oneDecimal(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+// What the page shows between the two homings.
+std::array<QWidget*, 7> pageWidgets(Ui::PlatformLevel* ui) {
+    return {ui->label, ui->widget, ui->LabelZ, ui->ok, ui->showLabelZ, ui->Zm, ui->Zp};
+}
+
+double storedOffset() {
+    return getConfigFile()->configFile()->getExtruderCalibrationValue();
+}
+
+}  // namespace
+
+PlatformLevel::PlatformLevel(QWidget* parent) : Page(parent), ui(new Ui::PlatformLevel) {
+    LOG_CRITICAL();
+    ui->setupUi(this);
+    bindPressedIcon(ui->back, "Back");
+    serial = ExecuteGetSerialObject()->serial();
+    if (serial) {
+        serial->serialCheckCode("M112");
+        serial->serialSendCode("M17");
+    }
+    moving = true;
+    instPlatformLevel = this;
+    hiddenUI();
+    page::showTranslated(ui->ok, [] { return tr("Next"); });
+    m_ZShowOffset = static_cast<float>(storedOffset());
+    ui->showLabelZ->setText(oneDecimal(m_ZShowOffset));
+    showOverlay(tr("Pre-adjusting, please wait..."));
+    step = 0;
+    homingPurpose = 0;
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
+}
+
+PlatformLevel::~PlatformLevel() {
+    LOG_CRITICAL();
+    safeStop();
+    machineReadyAfterPage(closedForPrint);
+    if (instPlatformLevel == this) instPlatformLevel = nullptr;
+    delete ui;
+    // The OK handler may still hold the lock when an event it let through deleted the page;
+    // only the GUI thread takes it, so this thread frees it before it goes.
+    lock.tryLock();
+    lock.unlock();
+}
+
+void PlatformLevel::closeForPrint() {
+    LOG_CRITICAL();
+    closedForPrint = true;
+    safeStop();
+    instPlatformLevel = nullptr;
+    close();
+}
+
+void PlatformLevel::safeStop() {
+    if (stopped) return;
+    stopped = true;
+    CExecuteReturnHome::abandon(this);
+    if (serial) {
+        serial->serialCheckCode("M112");
+        serial->serialSendCode("M18");
+    }
+    closeOverlay();
+}
+
+void PlatformLevel::showUI() {
+    page::showTranslated(ui->label, [] {
+        return tr("Click the arrow to adjust the platform\nso that it just touches the nozzle");
+    });
+    for (QWidget* w : pageWidgets(ui)) w->show();
+}
+
+void PlatformLevel::hiddenUI() {
+    LOG_CRITICAL();
+    for (QWidget* w : pageWidgets(ui)) w->hide();
+}
+
+void PlatformLevel::platformLevelDone() {
+    hiddenUI();
+    ui->label->move(kLabelBelowTop);
+    page::showTranslated(ui->label, [] { return tr("Calibration is stored. Extruder is homing..."); });
+    ui->label->show();
+}
+
+void PlatformLevel::retranslate() {
+    ui->retranslateUi(this);
+}
+
+void PlatformLevel::showOverlay(const QString& text) {
+    if (OneLableDialog::instOneLableDialog) return;
+    OneLableDialog::instOneLableDialog = new OneLableDialog(text, nullptr);
+    OneLableDialog::instOneLableDialog->show();
+}
+
+void PlatformLevel::closeOverlay() {
+    if (!OneLableDialog::instOneLableDialog) return;
+    OneLableDialog::instOneLableDialog->close();
+    OneLableDialog::instOneLableDialog = nullptr;
+}
+
+void PlatformLevel::checkReturnHomeDone() {
+    LOG_CRITICAL();
+    if (!serial) return;
+    if (homingPurpose == 0) {
+        CExecuteReturnHome::forget(this);
+        serial->serialCheckCode("M112");
+        // Absolute moves follow; the slicer may have left the board relative.
+        serial->serialSendCode("G90");
+        serial->serialSendCode(levelDeclaration(storedOffset()));
+        serial->serialSendCode("G1 X5 Y80 F2000");
+        serial->serialSendCode("G1 Z0 F300");
+        zPos = 0;
+        step = 0;
+        moving = true;
+        pollMovesAfter(kFirstPoll);
+        return;
+    }
+    moving = false;
+    serial->serialSendCode(levelDeclaration(storedOffset()));
+    page::showTranslated(ui->label, [] { return tr("Calibration completed"); });
+    QPointer<PlatformLevel> alive(this);
+    for (int i = 0; i < kCompletedPauses; ++i) {
+        update();
+        repaint();
+        QCoreApplication::processEvents();
+        if (!alive) return;
+        pageClock().pause(kCompletedShown);
+    }
+    close();
+}
+
+void PlatformLevel::checkReturnHomeFailed() {
+    LOG_CRITICAL();
+    stopOnFault(maintenancetext::homingFailed);
+}
+
+void PlatformLevel::pollMovesAfter(std::chrono::milliseconds delay) {
+    movesSince = pageClock().now();
+    pageClock().callAfter(delay, this, [this] { checkMove(); });
+}
+
+void PlatformLevel::checkMove() {
+    if (stopped || !serial) return;
+    if (!movesEnded(serial)) {
+        if (pageClock().now() - movesSince > kMovesTimeLimit) {
+            serial->serialCheckCode("M112");
+            stopOnFault(maintenancetext::movesTimedOut);
+            return;
+        }
+        pageClock().callAfter(kPollAgain, this, [this] { checkMove(); });
+        return;
+    }
+    moving = false;
+    switch (step) {
+        case 0:
+            pageClock().pause(kBeforePointOne);
+            step = 1;
+            playTuneWhateverTheSetting(buzzerPlay::TunePrintDone);
+            closeOverlay();
+            showUI();
+            break;
+        case 1:
+            step = 2;
+            playTuneWhateverTheSetting(buzzerPlay::TunePrintDone);
+            closeOverlay();
+            break;
+        case 2:
+            step = 3;
+            page::showTranslated(ui->ok, [] { return tr("Complete"); });
+            playTuneWhateverTheSetting(buzzerPlay::TunePrintDone);
+            closeOverlay();
+            break;
+        default:
+            break;
+    }
+}
+
+void PlatformLevel::stopOnFault(QString (*message)()) {
+    moving = true;  // nothing more for OK to do
+    closeOverlay();
+    hiddenUI();
+    ui->label->move(kLabelBelowTop);
+    page::showTranslated(ui->label, message);
+    ui->label->show();
+    ui->widget->show();
+}
+
+void PlatformLevel::on_Zp_pressed() {
+    LOG_CRITICAL();
+    zPos += kRaiseStep;
+    m_ZShowOffset += kRaiseStep;
+    sendTouchOffHeight();
+}
+
+void PlatformLevel::on_Zm_pressed() {
+    LOG_CRITICAL();
+    if (m_ZShowOffset <= kLowestOffset) return;
+    zPos = static_cast<float>(zPos - kLowerStep);
+    m_ZShowOffset = static_cast<float>(m_ZShowOffset - kLowerStep);
+    sendTouchOffHeight();
+}
+
+void PlatformLevel::sendTouchOffHeight() {
+    // Never a negative zero in the command.
+    if (std::fabs(zPos) <= 0.000001f) zPos = 0;
+    if (serial) serial->serialSendCode("G1 Z" + oneDecimal(zPos) + " F300");
+    ui->showLabelZ->setText(oneDecimal(m_ZShowOffset));
+}
+
+void PlatformLevel::on_ok_clicked() {
+    LOG_CRITICAL();
+    // A second tap let through by the event processing below finds the lock taken.
+    if (!lock.tryLock()) return;
+    if (moving || OneTimesClicked()->isHasClicked()) {
+        lock.unlock();
+        return;
+    }
+    QPointer<PlatformLevel> alive(this);
+    OneTimesClicked()->setOneTimesClicked(ui->ok, "TOOLBUTTON_DIALOG_YES_STYLE");
+    QCoreApplication::processEvents();
+    if (!alive) return;
+    switch (step) {
+        case 1:
+            moveToNextPoint(tr("Moving to Point 2.\nplease wait..."), "G1 X-65 Y-80 F2000");
+            ui->LabelZ->hide();
+            ui->showLabelZ->hide();
+            ui->Zm->hide();
+            ui->Zp->hide();
+            ui->label->move(kLabelBelowTop);
+            page::showTranslated(ui->label, [] {
+                return tr("Unscrew corresponding nut under platform\nuntil touching the nozzle.");
+            });
+            break;
+        case 2:
+            moveToNextPoint(tr("Moving to Point 3.\nplease wait..."), "G1 X80 Y-80 F2000");
+            break;
+        case 3:
+            moving = true;
+            getConfigFile()->configFile()->setExtruderCalibrationValue(static_cast<double>(m_ZShowOffset));
+            LOG_CRITICAL() << "m_ZShowOffset:" << static_cast<double>(m_ZShowOffset);
+            homingPurpose = 1;
+            ExecuteReturnHome()->setObject(this);
+            ExecuteReturnHome()->returnHome(false);
+            platformLevelDone();
+            break;
+        default:
+            break;
+    }
+    lock.unlock();
+}
+
+void PlatformLevel::moveToNextPoint(const QString& overlayText, const char* travel) {
+    showOverlay(overlayText);
+    moving = true;
+    if (serial) {
+        serial->serialSendCode("G1 Z30 F300");
+        serial->serialSendCode(travel);
+        serial->serialSendCode("G1 Z" + oneDecimal(zPos) + " F300");
+    }
+    pollMovesAfter(kFirstPoll);
+}
+
+void PlatformLevel::on_back_clicked() {
+    leave();
+}
