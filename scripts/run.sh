@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Runs the whole program on the simulated motion board, under a root folder prepared here.
 # With a display ($DISPLAY or $WAYLAND_DISPLAY) it opens a 480 x 272 window; without one it shows
-# it on a virtual 480 x 272 display served over VNC on 127.0.0.1:5900 only (VNC_PORT to change it). Extra arguments go to the program
-# (default "-1 -D": every message into ROOT/opt/PROGRAM/log/printer-ui.log).
+# it on a virtual 480 x 272 display served over VNC on 127.0.0.1:5900 only (VNC_PORT to change it).
+#   scripts/run.sh [simulator options] [--] [program arguments]
+# Simulator options (simulator/README.md, e.g. --motion-speed 10 --slots 4) come first; a "--", or
+# the first argument that begins with a single dash, starts the program's (default "-1 -D": every
+# message into ROOT/opt/PROGRAM/log/printer-ui.log).
 set -euo pipefail
+sim_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --) shift; break ;;
+    --*) sim_args+=("$1"); shift ;;
+    -*) break ;;
+    *) sim_args+=("$1"); shift ;;
+  esac
+done
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" --run
 "$here/scripts/build.sh"
@@ -90,7 +102,7 @@ export PRINTER_WIFI_IFACE=lo
 
 # --- the simulated board, then the program ------------------------------------------------------
 sim_out=$root/sim.out
-"$build_dir/simulator/printer-sim" --root "$root" >"$sim_out" 2>&1 &
+"$build_dir/simulator/printer-sim" --root "$root" "${sim_args[@]}" >"$sim_out" 2>&1 &
 sim_pid=$!
 helpers=("$sim_pid")
 trap 'kill "${helpers[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT

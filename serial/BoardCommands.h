@@ -1,5 +1,6 @@
 #pragma once
-// The motion board's fixed lines and the commands the program builds for it, each spelled once.
+// The motion board's fixed lines and every command the program sends it, each spelled once. What
+// the board answers is read in BoardReplies.h, beside these.
 #include <QString>
 #include <optional>
 #include <string_view>
@@ -16,11 +17,62 @@ constexpr int kMaxBedTarget = 110;
 // A nozzle above this is out of control: every page that heats switches both heaters off.
 constexpr int kNozzleOverTemperature = 290;
 
+// Feed rates in mm/min: X and Y travel, Z travel.
+constexpr int kTravelFeed = 2000;
+constexpr int kZFeed = 300;
+
+// Commands without arguments.
+constexpr char kMotorsOn[] = "M17";
+constexpr char kMotorsOff[] = "M18";
+// Stops the motion at once and clears the board's queue.
+constexpr char kStop[] = "M112";
+constexpr char kAbsolutePositioning[] = "G90";
+// The board's mark for the end of a job.
+constexpr char kPrintEnded[] = "M50 S0";
+// The bed probe out to measure, and stowed.
+constexpr char kProbeDeploy[] = "M141 T65";
+constexpr char kProbeStow[] = "M141 T219";
+
+// Queries; their answers are read in BoardReplies.h.
+constexpr char kFilamentQuery[] = "M113";
+constexpr char kPositionQuery[] = "M114";
+constexpr char kEndstopQuery[] = "M119";
+constexpr char kMotionQuery[] = "M121";
+constexpr char kProbeQuery[] = "M130";
+constexpr char kVersionQuery[] = "M901";
+
+// "M145" switches the light on, "M144" off.
+QString lightCode(bool on);
+// "M17 Y": the motor of one axis on.
+QString motorOnCode(char axis);
+
 // "M104 S<target> T0" and "M140 S<target>", the target as given or as a whole number.
 QString nozzleTargetCode(const QString& target);
 QString nozzleTargetCode(int target);
 QString bedTargetCode(const QString& target);
 QString bedTargetCode(int target);
+
+// "G1 X1000 F2000": one axis (X, Y, Z or E) to a position at a feed rate; the position as a
+// whole number or with the decimals given ("G1 Z212.00 F300").
+QString moveCode(char axis, int position, int feed);
+QString moveCode(char axis, double position, int decimals, int feed);
+// "G1 X-90 Y-90 F2000".
+QString moveXYCode(int x, int y, int feed);
+// "G1 X70 Y-70 Z150", at the board's current feed rate.
+QString moveXYZCode(int x, int y, int z);
+
+// "G92 E0": declares the extruder position.
+QString extruderPositionCode(int e);
+// "G92 X100 Y100 Z212.00": declares the position, Z with the decimals given.
+QString positionCode(int x, int y, double z, int decimals);
+
+// The Z coordinate of the home position: 215 mm minus the nozzle offset.
+double homeZ(double offset);
+// After a full homing, on the homing, probing and printing pages: "G92 X105 Y105 Z212.00 A0 B0"
+// for the offset 3.0. X and Y are half the build volume's width and depth plus 5.
+QString homeDeclaration(double offset);
+// The same on the levelling page: "G92 X100 Y100 Z212.0" for the offset 3.0.
+QString levelDeclaration(double offset);
 
 // A number as every command the engine writes carries it (printf's %g, six significant digits).
 QString number(double value);

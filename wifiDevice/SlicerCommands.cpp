@@ -201,8 +201,10 @@ int myServer::cmd_M119() {
     const QString endstops = machine->endstopText();
     QByteArray body = endstops.isEmpty() ? QByteArray(kNoEndstopText) : endstops.toUtf8();
     body += "\r\n";
-    body += QByteArray("MachineStatus: ") + stateName(machineStatusNames, machine->machineStatus()) + "\r\n";
-    body += QByteArray("MoveMode: ") + stateName(moveModeNames, machine->moveMode()) + "\r\n";
+    body += QByteArray("MachineStatus: ") +
+            stateName(machineStatusNames, static_cast<int>(machine->machineStatus())) + "\r\n";
+    body +=
+        QByteArray("MoveMode: ") + stateName(moveModeNames, static_cast<int>(machine->moveMode())) + "\r\n";
     body += "Status: S:0 L:0 J:0 F:0\r\n";
     write_cmd(slicer::answer("M119", body));
     return 0;

@@ -4,15 +4,16 @@
 // thread, so each must be safe to call from there.
 #include <QString>
 
+#include "wifiDevice/MachineState.h"
+
 class SlicerMachine {
 public:
     virtual ~SlicerMachine() = default;
 
     // A slicer client took control with "M601" and has not released it.
     virtual bool controlHeld() const = 0;
-    // Indices into the MachineStatus and MoveMode names.
-    virtual int machineStatus() const = 0;
-    virtual int moveMode() const = 0;
+    virtual MachineStatus machineStatus() const = 0;
+    virtual MoveMode moveMode() const = 0;
     // The motion board's end-stop text; empty until it was read.
     virtual QString endstopText() const = 0;
     // Whole degrees Celsius from the last status refresh.

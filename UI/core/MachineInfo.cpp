@@ -20,11 +20,6 @@ std::optional<std::uint64_t> queryFileSystem(const std::string& path) {
 
 }  // namespace
 
-QString boardVersion(const QString& m901Reply) {
-    const QString field = m901Reply.split(' ').value(1).trimmed();
-    return field.right(field.size() - 2);
-}
-
 QString versionText(const QString& program, const QString& board, const QString& kernel,
                     const QString& library) {
     return "v" + program + "-" + board + "-" + kernel + "-" + library;

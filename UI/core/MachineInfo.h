@@ -8,10 +8,6 @@
 
 namespace machineinfo {
 
-// The board's firmware version in its "M901" reply: the second field of the reply split at single
-// blanks, trimmed, without its first two characters (a one-character field stays whole).
-QString boardVersion(const QString& m901Reply);
-
 // "v" + program + "-" + board + "-" + kernel + "-" + library: "v1.1.3-2.0.5-1.0.0-1.0.0".
 QString versionText(const QString& program, const QString& board, const QString& kernel,
                     const QString& library);

@@ -6,23 +6,27 @@
 #include <system_error>
 
 #include "UI/core/MachineMoves.h"
-#include "UI/core/StatusReplies.h"
+#include "serial/BoardCommands.h"
+#include "serial/BoardReplies.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 
 namespace {
 
 struct ProbePoint {
-    const char* travel;
+    int x, y;
     const char* logLine;  // written once the point is read
 };
 
 // Serpentine over three rows; X and Y in the coordinates declared at home.
 const ProbePoint kPoints[] = {
-    {"G1 X-80 Y100 F2000", "Point2"}, {"G1 X20 Y100 F2000", "Point3"}, {"G1 X100 Y100 F2000", "Point4"},
-    {"G1 X100 Y0 F2000", "Point5"},   {"G1 X20 Y0 F2000", "Point6"},   {"G1 X-80 Y0 F2000", "Point7"},
-    {"G1 X-80 Y-90 F2000", "Point8"}, {"G1 X20 Y-90 F2000", "Point9"}, {"G1 X100 Y-90 F2000", "Completed!"},
+    {-80, 100, "Point2"}, {20, 100, "Point3"}, {100, 100, "Point4"},
+    {100, 0, "Point5"},   {20, 0, "Point6"},   {-80, 0, "Point7"},
+    {-80, -90, "Point8"}, {20, -90, "Point9"}, {100, -90, "Completed!"},
 };
+// Each point is approached this high and probed by a descent to 0 at the slower feed.
+constexpr int kApproachHeight = 15;
+constexpr int kDescentFeed = 200;
 constexpr int kPointCount = 9;
 constexpr int kParked = kPointCount + 1;
 constexpr std::chrono::milliseconds kBetweenCommands{1};
@@ -126,8 +130,8 @@ bool ProbingWorker::waitUntilEnded(std::chrono::milliseconds timeout) {
 
 void ProbingWorker::sendClosingCommands() {
     if (!serial) return;
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("M141 T219");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kProbeStow);
 }
 
 bool ProbingWorker::send(const char* code) {
@@ -150,7 +154,7 @@ bool ProbingWorker::overdue() const {
 
 int ProbingWorker::returnMotorMoveStatus() {
     if (stopRequested || !movesEnded(serial)) return 1;
-    check("M112");
+    check(board::kStop);
     return 0;
 }
 
@@ -158,25 +162,26 @@ int ProbingWorker::onePointProcess(QString move) {
     switch (phase) {
         case 0:
             std::this_thread::sleep_for(kBetweenCommands);
-            if (!send("M141 T219")) return -1;
+            if (!send(board::kProbeStow)) return -1;
             std::this_thread::sleep_for(kBetweenCommands);
-            if (!send("G1 Z15 F300") || !send(move)) return -1;
+            if (!send(board::moveCode('Z', kApproachHeight, board::kZFeed)) || !send(move)) return -1;
             movesSince = std::chrono::steady_clock::now();
             phase = 1;
             return 1;
         case 1:
             if (returnMotorMoveStatus() != 0) return overdue() ? -1 : 1;
-            if (!send("M141 T65") || !send("G1 Z0 F200")) return -1;
+            if (!send(board::kProbeDeploy) || !send(board::moveCode('Z', 0, kDescentFeed))) return -1;
             movesSince = std::chrono::steady_clock::now();
             phase = 2;
             return 2;
         case 2: {
             if (returnMotorMoveStatus() != 0) return overdue() ? -1 : 2;
-            const QString position = check("M114");
+            const QString position = check(board::kPositionQuery);
             if (stopRequested) return -1;
-            LOG_DEBUG() << "Z: " + QString::number(positionFromReply(position, kZPart).value_or(0));
+            LOG_DEBUG() << "Z: " +
+                               QString::number(board::positionFromReply(position, board::kZPart).value_or(0));
             phase = 3;
-            if (!send("M141 T219")) return -1;
+            if (!send(board::kProbeStow)) return -1;
             return 3;
         }
         default:
@@ -187,17 +192,18 @@ int ProbingWorker::onePointProcess(QString move) {
 int ProbingWorker::performAutoCalibrationProcess() {
     const int current = point;
     if (current >= 1 && current <= kPointCount) {
-        const int reached = onePointProcess(kPoints[current - 1].travel);
+        const ProbePoint& at = kPoints[current - 1];
+        const int reached = onePointProcess(board::moveXYCode(at.x, at.y, board::kTravelFeed));
         if (reached < 0) {
             if (!stopRequested) {
                 LOG_WARNING() << "moves towards point" << current << "did not end in time";
-                check("M112");
+                check(board::kStop);
                 onGuiThread([this] { emit sig_movesTimedOut(); });
             }
             return -1;
         }
         if (reached == 3) {
-            LOG_DEBUG() << kPoints[current - 1].logLine;
+            LOG_DEBUG() << at.logLine;
             point = current + 1;
             phase = 0;
             onGuiThread([this, next = current + 1] { emit sig_showPoint(next); });
@@ -206,8 +212,8 @@ int ProbingWorker::performAutoCalibrationProcess() {
     }
     if (current == kParked) {
         // Above the centre, at the home height declared, never past it.
-        send("G1 X100 Y100 F2000");
-        send("G1 Z" + QString::number(parkZ, 'f', 2) + " F300");
+        send(board::moveXYCode(100, 100, board::kTravelFeed));
+        send(board::moveCode('Z', parkZ, 2, board::kZFeed));
         return -1;
     }
     return 0;

@@ -4,10 +4,10 @@
 
 #include "Config/Config.h"
 #include "Execute/ExecuteGetSerialObject.h"
-#include "UI/core/MachineMoves.h"
 #include "UI/core/ProbingWorker.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "UI/shell/Page.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_ExtruderCalibration.h"
@@ -33,7 +33,7 @@ ExtruderCalibration::ExtruderCalibration(QWidget* parent) : QWidget(parent), ui(
     worker = new ProbingWorker(serial);
     connect(worker, &ProbingWorker::sig_showPoint, this, &ExtruderCalibration::showPoint);
     connect(worker, &ProbingWorker::sig_movesTimedOut, this, &ExtruderCalibration::showMovesTimedOut);
-    if (serial) serial->serialCheckCode("M112");
+    if (serial) serial->serialCheckCode(board::kStop);
     page::showTranslated(ui->showMessage, [] { return tr("Pre-adjusting, please wait..."); });
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
@@ -67,14 +67,14 @@ void ExtruderCalibration::releaseWorker() {
 
 void ExtruderCalibration::checkReturnHomeDone() {
     if (!serial || !worker) return;
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     const double offset = getConfigFile()->configFile()->getExtruderCalibrationValue();
     // Absolute moves follow; the slicer may have left the board relative.
-    serial->serialSendCode("G90");
-    serial->serialSendCode(homeDeclaration(offset));
+    serial->serialSendCode(board::kAbsolutePositioning);
+    serial->serialSendCode(board::homeDeclaration(offset));
     if (worker->started()) return;
     showPoint(1);
-    worker->start(homeZ(offset));
+    worker->start(board::homeZ(offset));
 }
 
 void ExtruderCalibration::checkReturnHomeFailed() {

@@ -7,6 +7,7 @@
 #include "UI/core/PageClock.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "UI/shell/MainWindow.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 
 namespace filament {
@@ -29,9 +30,25 @@ int showNozzle(QLabel* current, QLabel* target) {
     return temperature;
 }
 
+QString fastLoad() {
+    return board::moveCode('E', 500, 2000);
+}
+
+QString slowLoad() {
+    return board::moveCode('E', 900, 180);
+}
+
+QString unloadPush() {
+    return board::moveCode('E', 10, 180);
+}
+
+QString unloadPull() {
+    return board::moveCode('E', -1200, 4000);
+}
+
 void stopMotionAndHeaters(SerialObject* serial) {
     if (!serial) return;
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     serial->stopQuentaIIHeating();
 }
 

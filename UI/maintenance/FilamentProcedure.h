@@ -21,6 +21,13 @@ constexpr std::chrono::milliseconds kTickInterval{1000};
 bool inWindow(int current, int setTemp);
 // The main window's nozzle temperature and target into the two labels; returns the temperature.
 int showNozzle(QLabel* current, QLabel* target);
+// The extrusions, from the E position 0 declared before them: the load's fast and slow feed, the
+// unload's push and its pull back out of the extruder.
+QString fastLoad();
+QString slowLoad();
+QString unloadPush();
+QString unloadPull();
+
 // Stops the motion ("M112") and switches both heaters off, at once.
 void stopMotionAndHeaters(SerialObject* serial);
 // Asks the question modally. True only when it was answered OK and the page is still there: the

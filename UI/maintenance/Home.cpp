@@ -4,10 +4,10 @@
 
 #include "Config/Config.h"
 #include "Execute/ExecuteGetSerialObject.h"
-#include "UI/core/MachineMoves.h"
 #include "UI/core/PageTune.h"
 #include "UI/maintenance/MaintenanceForPrint.h"
 #include "UI/maintenance/MaintenanceTexts.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_Home.h"
@@ -21,7 +21,7 @@ Home::Home(QWidget* parent) : Page(parent), ui(new Ui::Home) {
     page::showTranslated(ui->label, [] { return tr("Homing, please wait..."); });
     ui->yes->setEnabled(false);
     serial = ExecuteGetSerialObject()->serial();
-    if (serial) serial->serialSendCode("M17");
+    if (serial) serial->serialSendCode(board::kMotorsOn);
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
 }
@@ -48,15 +48,16 @@ void Home::safeStop() {
     // Only this page's registration: a print page may be the listener by now.
     CExecuteReturnHome::abandon(this);
     if (!serial) return;
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("M18");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kMotorsOff);
 }
 
 void Home::checkReturnHomeDone() {
     LOG_CRITICAL();
     if (serial) {
-        serial->serialSendCode("G90");
-        serial->serialSendCode(homeDeclaration(getConfigFile()->configFile()->getExtruderCalibrationValue()));
+        serial->serialSendCode(board::kAbsolutePositioning);
+        serial->serialSendCode(
+            board::homeDeclaration(getConfigFile()->configFile()->getExtruderCalibrationValue()));
     }
     page::showTranslated(ui->label, [] { return tr("Homing completed"); });
     ui->yes->setEnabled(true);

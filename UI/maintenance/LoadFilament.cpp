@@ -65,9 +65,9 @@ void LoadFilament::safeStop(bool heatersOff) {
     timer->stop();
     CExecuteReturnHome::abandon(this);
     if (!serial) return;
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     if (heatersOff) serial->stopQuentaIIHeating();
-    serial->serialSendCode("M18");
+    serial->serialSendCode(board::kMotorsOff);
 }
 
 void LoadFilament::showCheckProgress() {
@@ -103,11 +103,11 @@ int LoadFilament::performFilamentFeedingProcess() {
         case Start:
             page::showTranslated(ui->label, [] { return tr("Preheat completed.\n Begin loading..."); });
             playTune(buzzerPlay::TuneFilamentStart);
-            serial->serialCheckCode("M112");
+            serial->serialCheckCode(board::kStop);
             // The extrusion targets are absolute: a mode left relative would feed 900 mm slowly.
-            serial->serialSendCode("G90");
-            serial->serialSendCode("G92 E0");
-            serial->serialSendCode("G1 E500 F2000");
+            serial->serialSendCode(board::kAbsolutePositioning);
+            serial->serialSendCode(board::extruderPositionCode(0));
+            serial->serialSendCode(filament::fastLoad());
             LOG_DEBUG() << "fast loading";
             step = FastLoading;
             break;
@@ -117,7 +117,7 @@ int LoadFilament::performFilamentFeedingProcess() {
                 page::showTranslated(ui->label, [] {
                     return tr("Loading,about 1-2 minute\nPress ok when new color appears");
                 });
-                serial->serialSendCode("G1 E900 F180");
+                serial->serialSendCode(filament::slowLoad());
                 LOG_DEBUG() << "slow loading";
                 step = SlowLoading;
             }
@@ -139,7 +139,7 @@ int LoadFilament::performFilamentFeedingProcess() {
 void LoadFilament::checkReturnHomeDone() {
     LOG_CRITICAL();
     homeDone = true;
-    if (serial) serial->serialCheckCode("M112");
+    if (serial) serial->serialCheckCode(board::kStop);
     CExecuteReturnHome::forget(this);
 }
 

@@ -33,6 +33,6 @@ void closeMaintenancePagesForPrint() {
 
 void machineReadyAfterPage(bool closedForPrint) {
     if (closedForPrint || BuildPrint::instBuildPrint || !MainWindow::instMainWindow) return;
-    MainWindow::instMainWindow->machineStatus = 0;
-    MainWindow::instMainWindow->moveMode = 0;
+    MainWindow::instMainWindow->machineStatus = MachineStatus::Ready;
+    MainWindow::instMainWindow->moveMode = MoveMode::Ready;
 }

@@ -4,8 +4,9 @@
 
 #include "Execute/ExecuteGetSerialObject.h"
 #include "UI/core/PageClock.h"
-#include "UI/core/StatusReplies.h"
 #include "UI/maintenance/MaintenanceForPrint.h"
+#include "serial/BoardCommands.h"
+#include "serial/BoardReplies.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_Manual.h"
@@ -16,6 +17,7 @@ namespace {
 
 // One hold moves an axis at most this long: about 167 mm at F2000, 25 mm at F300.
 constexpr std::chrono::milliseconds kHoldLimit{5000};
+constexpr int kJogReach = 1000;  // mm, past either end of every axis
 
 QString axisText(const char* axis, float value) {
     return QString("%1: %2").arg(axis).arg(QString::number(value, 'f', 2));
@@ -29,7 +31,7 @@ Manual::Manual(QWidget* parent) : Page(parent), ui(new Ui::Manual) {
     bindPressedIcon(ui->back, "Back");
     instManual = this;
     serial = ExecuteGetSerialObject()->serial();
-    if (serial) serial->serialSendCode("M17");
+    if (serial) serial->serialSendCode(board::kMotorsOn);
     showCoordinate();
     holdTimer = new PageTimer(kHoldLimit, true, this);
     connect(holdTimer, &PageTimer::timeout, this, &Manual::timerOut);
@@ -56,8 +58,8 @@ void Manual::safeStop() {
     stopped = true;
     holdTimer->stop();
     if (!serial) return;
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("M18");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kMotorsOff);
 }
 
 void Manual::on_back_clicked() {
@@ -67,22 +69,22 @@ void Manual::on_back_clicked() {
 // Each move lies beyond the travel in either positioning mode, so the axis runs toward that end
 // until it is stopped. The up arrow makes Z smaller.
 void Manual::on_Xp_pressed() {
-    jog("G1 X1000 F2000");
+    jog(board::moveCode('X', kJogReach, board::kTravelFeed));
 }
 void Manual::on_Xm_pressed() {
-    jog("G1 X-1000 F2000");
+    jog(board::moveCode('X', -kJogReach, board::kTravelFeed));
 }
 void Manual::on_Yp_pressed() {
-    jog("G1 Y1000 F2000");
+    jog(board::moveCode('Y', kJogReach, board::kTravelFeed));
 }
 void Manual::on_Ym_pressed() {
-    jog("G1 Y-1000 F2000");
+    jog(board::moveCode('Y', -kJogReach, board::kTravelFeed));
 }
 void Manual::on_Zp_pressed() {
-    jog("G1 Z-1000 F300");
+    jog(board::moveCode('Z', -kJogReach, board::kZFeed));
 }
 void Manual::on_Zm_pressed() {
-    jog("G1 Z1000 F300");
+    jog(board::moveCode('Z', kJogReach, board::kZFeed));
 }
 
 void Manual::on_Xp_released() {
@@ -104,7 +106,7 @@ void Manual::on_Zm_released() {
     stopJog();
 }
 
-void Manual::jog(const char* move) {
+void Manual::jog(const QString& move) {
     LOG_CRITICAL() << move;
     if (stopped || !serial) return;
     serial->serialSendCode(move);
@@ -114,7 +116,7 @@ void Manual::jog(const char* move) {
 void Manual::stopJog() {
     LOG_CRITICAL();
     if (stopped || !serial) return;
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     showCoordinate();
     holdTimer->stop();
 }
@@ -123,7 +125,7 @@ void Manual::timerOut() {
     LOG_CRITICAL();
     holdTimer->stop();
     if (!serial) return;
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     showCoordinate();
 }
 
@@ -132,8 +134,8 @@ void Manual::retranslate() {
 }
 
 void Manual::showCoordinate() const {
-    const QString reply = serial ? serial->serialCheckCode("M114") : QString();
-    ui->labelX->setText(axisText("X", positionFromReply(reply, kXPart).value_or(0)));
-    ui->labelY->setText(axisText("Y", positionFromReply(reply, kYPart).value_or(0)));
-    ui->labelZ->setText(axisText("Z", positionFromReply(reply, kZPart).value_or(0)));
+    const QString reply = serial ? serial->serialCheckCode(board::kPositionQuery) : QString();
+    ui->labelX->setText(axisText("X", board::positionFromReply(reply, board::kXPart).value_or(0)));
+    ui->labelY->setText(axisText("Y", board::positionFromReply(reply, board::kYPart).value_or(0)));
+    ui->labelZ->setText(axisText("Z", board::positionFromReply(reply, board::kZPart).value_or(0)));
 }

@@ -42,7 +42,7 @@ private slots:
     void showCoordinate() const;
 
 private:
-    void jog(const char* move);
+    void jog(const QString& move);
     void stopJog();
     void safeStop();
 

@@ -15,6 +15,7 @@
 #include "UI/core/PageTune.h"
 #include "UI/maintenance/MaintenanceForPrint.h"
 #include "UI/maintenance/MaintenanceTexts.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_PlatformLevel.h"
@@ -32,9 +33,16 @@ constexpr float kRaiseStep = 0.5f;
 constexpr double kLowerStep = 0.1;
 constexpr float kLowestOffset = -6.0f;
 const QPoint kLabelBelowTop{0, 60};
+// Between two points the nozzle travels this high above the platform.
+constexpr int kTravelHeight = 30;
 
 QString oneDecimal(double value) {
     return QString::number(value, 'f', 1);
+}
+
+// To the touch-off height, as the offset is shown: one decimal.
+QString touchOffMove(double z) {
+    return board::moveCode('Z', z, 1, board::kZFeed);
 }
 
 // What the page shows between the two homings.
@@ -54,8 +62,8 @@ PlatformLevel::PlatformLevel(QWidget* parent) : Page(parent), ui(new Ui::Platfor
     bindPressedIcon(ui->back, "Back");
     serial = ExecuteGetSerialObject()->serial();
     if (serial) {
-        serial->serialCheckCode("M112");
-        serial->serialSendCode("M17");
+        serial->serialCheckCode(board::kStop);
+        serial->serialSendCode(board::kMotorsOn);
     }
     moving = true;
     instPlatformLevel = this;
@@ -95,8 +103,8 @@ void PlatformLevel::safeStop() {
     stopped = true;
     CExecuteReturnHome::abandon(this);
     if (serial) {
-        serial->serialCheckCode("M112");
-        serial->serialSendCode("M18");
+        serial->serialCheckCode(board::kStop);
+        serial->serialSendCode(board::kMotorsOff);
     }
     closeOverlay();
 }
@@ -141,12 +149,12 @@ void PlatformLevel::checkReturnHomeDone() {
     if (!serial) return;
     if (homingPurpose == 0) {
         CExecuteReturnHome::forget(this);
-        serial->serialCheckCode("M112");
+        serial->serialCheckCode(board::kStop);
         // Absolute moves follow; the slicer may have left the board relative.
-        serial->serialSendCode("G90");
-        serial->serialSendCode(levelDeclaration(storedOffset()));
-        serial->serialSendCode("G1 X5 Y80 F2000");
-        serial->serialSendCode("G1 Z0 F300");
+        serial->serialSendCode(board::kAbsolutePositioning);
+        serial->serialSendCode(board::levelDeclaration(storedOffset()));
+        serial->serialSendCode(board::moveXYCode(5, 80, board::kTravelFeed));
+        serial->serialSendCode(board::moveCode('Z', 0, board::kZFeed));
         zPos = 0;
         step = 0;
         moving = true;
@@ -154,7 +162,7 @@ void PlatformLevel::checkReturnHomeDone() {
         return;
     }
     moving = false;
-    serial->serialSendCode(levelDeclaration(storedOffset()));
+    serial->serialSendCode(board::levelDeclaration(storedOffset()));
     page::showTranslated(ui->label, [] { return tr("Calibration completed"); });
     QPointer<PlatformLevel> alive(this);
     for (int i = 0; i < kCompletedPauses; ++i) {
@@ -181,7 +189,7 @@ void PlatformLevel::checkMove() {
     if (stopped || !serial) return;
     if (!movesEnded(serial)) {
         if (pageClock().now() - movesSince > kMovesTimeLimit) {
-            serial->serialCheckCode("M112");
+            serial->serialCheckCode(board::kStop);
             stopOnFault(maintenancetext::movesTimedOut);
             return;
         }
@@ -241,7 +249,7 @@ void PlatformLevel::on_Zm_pressed() {
 void PlatformLevel::sendTouchOffHeight() {
     // Never a negative zero in the command.
     if (std::fabs(zPos) <= 0.000001f) zPos = 0;
-    if (serial) serial->serialSendCode("G1 Z" + oneDecimal(zPos) + " F300");
+    if (serial) serial->serialSendCode(touchOffMove(zPos));
     ui->showLabelZ->setText(oneDecimal(m_ZShowOffset));
 }
 
@@ -259,7 +267,8 @@ void PlatformLevel::on_ok_clicked() {
     if (!alive) return;
     switch (step) {
         case 1:
-            moveToNextPoint(tr("Moving to Point 2.\nplease wait..."), "G1 X-65 Y-80 F2000");
+            moveToNextPoint(tr("Moving to Point 2.\nplease wait..."),
+                            board::moveXYCode(-65, -80, board::kTravelFeed));
             ui->LabelZ->hide();
             ui->showLabelZ->hide();
             ui->Zm->hide();
@@ -270,7 +279,8 @@ void PlatformLevel::on_ok_clicked() {
             });
             break;
         case 2:
-            moveToNextPoint(tr("Moving to Point 3.\nplease wait..."), "G1 X80 Y-80 F2000");
+            moveToNextPoint(tr("Moving to Point 3.\nplease wait..."),
+                            board::moveXYCode(80, -80, board::kTravelFeed));
             break;
         case 3:
             moving = true;
@@ -287,13 +297,13 @@ void PlatformLevel::on_ok_clicked() {
     lock.unlock();
 }
 
-void PlatformLevel::moveToNextPoint(const QString& overlayText, const char* travel) {
+void PlatformLevel::moveToNextPoint(const QString& overlayText, const QString& travel) {
     showOverlay(overlayText);
     moving = true;
     if (serial) {
-        serial->serialSendCode("G1 Z30 F300");
+        serial->serialSendCode(board::moveCode('Z', kTravelHeight, board::kZFeed));
         serial->serialSendCode(travel);
-        serial->serialSendCode("G1 Z" + oneDecimal(zPos) + " F300");
+        serial->serialSendCode(touchOffMove(zPos));
     }
     pollMovesAfter(kFirstPoll);
 }

@@ -47,7 +47,7 @@ private:
     void platformLevelDone();
     void showOverlay(const QString& text);
     void closeOverlay();
-    void moveToNextPoint(const QString& overlayText, const char* travel);
+    void moveToNextPoint(const QString& overlayText, const QString& travel);
     void pollMovesAfter(std::chrono::milliseconds delay);
     void sendTouchOffHeight();
     // Homing or moves did not end: the motion stops, the page says so and offers Back.

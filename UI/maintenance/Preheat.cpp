@@ -71,7 +71,7 @@ Preheat::Preheat(QWidget* parent)
 
     repeatTimer = new PageTimer(kRepeatInterval, false, this);
     serial = ExecuteGetSerialObject()->serial();
-    if (serial) serial->serialSendCode("M18");
+    if (serial) serial->serialSendCode(board::kMotorsOff);
     showIdle(nozzle, QT_TR_NOOP("Start"));
     showIdle(platform, QT_TR_NOOP("Start"));
     showExtruderOrPlatformTemp();

@@ -78,9 +78,9 @@ void UnloadFilament::safeStop() {
     stopped = true;
     timer->stop();
     if (!serial) return;
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("M18");
-    serial->serialSendCode("G92 E0");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kMotorsOff);
+    serial->serialSendCode(board::extruderPositionCode(0));
     serial->stopQuentaIIHeating();
 }
 
@@ -113,18 +113,18 @@ int UnloadFilament::performChangeFilamentProcess() {
         case Start:
             page::showTranslated(ui->label, [] { return tr("Unloading the filament\n about 1 minute..."); });
             playTune(buzzerPlay::TuneFilamentStart);
-            serial->serialCheckCode("M112");
+            serial->serialCheckCode(board::kStop);
             // The extrusion targets are absolute, whatever mode the board was left in.
-            serial->serialSendCode("G90");
-            serial->serialSendCode("G92 E0");
-            serial->serialSendCode("G1 E10 F180");
+            serial->serialSendCode(board::kAbsolutePositioning);
+            serial->serialSendCode(board::extruderPositionCode(0));
+            serial->serialSendCode(filament::unloadPush());
             movesSince = pageClock().now();
             LOG_DEBUG() << "prepare loading";
             step = Pushing;
             break;
         case Pushing:
             if (movesEnded(serial)) {
-                serial->serialSendCode("G1 E-1200 F4000");
+                serial->serialSendCode(filament::unloadPull());
                 movesSince = pageClock().now();
                 LOG_DEBUG() << "fast unloading";
                 step = Retracting;

@@ -22,6 +22,7 @@
 #include "Files/ResumePrintConfigSaveFile.h"
 #include "Files/printdetail_config.h"
 #include "Resource/Look.h"
+#include "UI/core/MachineMoves.h"
 #include "UI/core/PrintFileCheck.h"
 #include "UI/maintenance/MaintenanceForPrint.h"
 #include "UI/maintenance/UnloadFilament.h"
@@ -51,15 +52,9 @@ constexpr int kIgnoredTarget = 10;
 constexpr int kUnloadTarget = 235;
 constexpr int kHalfVolume = 100;  // half of each of the first two sizes of "200 X 200 X 200"
 constexpr int kStartCornerOffset = 5;
-constexpr double kParkHeight = 215.0;
 constexpr int kMinuteTicks = 60;
 const QSize kThumbnail(110, 110);
 std::atomic<milliseconds::rep> heatStallLimitMs{180000};
-
-// Motion finished: the second blank-separated field of the "M121" answer is "F".
-bool motionFinished(const QString& answer) {
-    return answer.split(' ').value(1).trimmed() == "F";
-}
 
 QString hoursMinutes(int seconds) {
     return QString::number(seconds / 3600) + ":" + QString::number(seconds % 3600 / 60);
@@ -109,7 +104,7 @@ BuildPrint::BuildPrint(QString path, QWidget* parent)
         return;
     }
     initView();
-    serial->serialSendCode("M17");
+    serial->serialSendCode(board::kMotorsOn);
     heatersOff();
     serial->setInitPrintingPersent();
     serial->slo_printCtlInit();
@@ -130,16 +125,16 @@ BuildPrint::~BuildPrint() {
     }
     if (fileUsable) {
         CExecuteReturnHome::forget(this);
-        serial->serialSendCode("M18");
-        serial->serialCheckCode("M112");
-        serial->serialSendCode("M17 Y");
-        serial->serialSendCode("G92 E0");
+        serial->serialSendCode(board::kMotorsOff);
+        serial->serialCheckCode(board::kStop);
+        serial->serialSendCode(board::motorOnCode('Y'));
+        serial->serialSendCode(board::extruderPositionCode(0));
     }
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("M18");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kMotorsOff);
     if (hub()) {
-        hub()->machineStatus = 0;
-        hub()->moveMode = 0;
+        hub()->machineStatus = MachineStatus::Ready;
+        hub()->moveMode = MoveMode::Ready;
     }
     closeAndForget(TwoButtonDialog::instTwoButtonDialog);
     closeAndForget(OneLableDialog::instOneLableDialog);
@@ -154,8 +149,8 @@ void BuildPrint::setHeatStallLimit(milliseconds limit) {
 }
 
 void BuildPrint::initData() {
-    setMachineState(2);
-    printState = 0;
+    setMachineState(MoveMode::Moving);
+    printState = PrintState::Starting;
     atStartCorner = fileSending = false;
     fileUsable = true;
     m_buildFileNozzleTemp = m_buildFilePlatformTemp = 0;
@@ -285,26 +280,28 @@ void BuildPrint::heatersOff() {
     if (hub()) heatersSetAtRefresh = hub()->temperatureRefreshCount();
 }
 
-QString BuildPrint::parkZ() const {
-    return QString::number(kParkHeight - config()->getExtruderCalibrationValue(), 'f', 2);
+double BuildPrint::parkZ() const {
+    return board::homeZ(config()->getExtruderCalibrationValue());
+}
+
+QString BuildPrint::parkZMove() const {
+    return board::moveCode('Z', parkZ(), 2, board::kZFeed);
 }
 
 void BuildPrint::checkReturnHomeDone() {
     LOG_CRITICAL();
     ExecuteReturnHome()->setObject(nullptr);
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("G90");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kAbsolutePositioning);
     // A homing that ends while the job already streams or stops must not move the head.
-    if (fileSendingNow() || printState == 3) return;
-    const int corner = kHalfVolume + kStartCornerOffset;
-    serial->serialSendCode("G92 X" + QString::number(corner) + " Y" + QString::number(corner) + " Z" +
-                           parkZ() + " A0 B0");
-    if (printState != 2) {
-        printState = 1;
+    if (fileSendingNow() || printState == PrintState::Stopping) return;
+    serial->serialSendCode(board::homeDeclaration(config()->getExtruderCalibrationValue()));
+    if (printState != PrintState::Paused) {
+        printState = PrintState::Printing;
     } else {
         heatersOff();
     }
-    serial->serialSendCode("G1 X-90 Y-90 F2000");
+    serial->serialSendCode(board::moveXYCode(-90, -90, board::kTravelFeed));
     QThread::msleep(1000);
     checkSpecifiedLocationMove();
 }
@@ -312,12 +309,12 @@ void BuildPrint::checkReturnHomeDone() {
 void BuildPrint::checkReturnHomeFailed() {
     LOG_CRITICAL();
     ExecuteReturnHome()->setObject(nullptr);
-    if (fileSendingNow() || printState == 3) return;
+    if (fileSendingNow() || printState == PrintState::Stopping) return;
     failJob(tr("Homing failed.\nPlease check the end stops."));
 }
 
 void BuildPrint::checkSpecifiedLocationMove() {
-    if (motionFinished(serial->serialCheckCode("M121"))) {
+    if (movesEnded(serial)) {
         atStartCorner = true;
         return;
     }
@@ -329,7 +326,7 @@ void BuildPrint::showExtruderTemp() {
     if (isGx) showRemainingTime();
     updateSetParam(printZOffset, printSpeedPercent);
     showBuildTime();
-    if (printState == 1) checkFilamentRunOut();
+    if (printState == PrintState::Printing) checkFilamentRunOut();
     const int nozzle = hub()->getCurrentExtruderTemp();
     const int nozzleTarget = hub()->getTargetExtruderTemp();
     const int platform = hub()->getCurrentPlatformTemp();
@@ -374,7 +371,7 @@ void BuildPrint::adoptTargetsSetElsewhere() {
 // The start waits for the heaters; one that gains nothing for long is reported, not waited for
 // in silence.
 void BuildPrint::watchHeating(int nozzle, int platform) {
-    if (printState != 0 && printState != 1) return;
+    if (printState != PrintState::Starting && printState != PrintState::Printing) return;
     const auto now = std::chrono::steady_clock::now();
     const bool nozzleShort = nozzle < m_buildFileNozzleTemp - kTargetSlack;
     const bool platformShort =
@@ -392,7 +389,7 @@ void BuildPrint::watchHeating(int nozzle, int platform) {
 }
 
 void BuildPrint::printFileNoSendProcess(int currentNozzleTemp) {
-    if (!atStartCorner || printState != 1) return;
+    if (!atStartCorner || printState != PrintState::Printing) return;
     if (currentNozzleTemp < m_buildFileNozzleTemp - kTargetSlack) return;
     if (m_buildFilePlatformTemp > 0 &&
         hub()->getCurrentPlatformTemp() < m_buildFilePlatformTemp - kTargetSlack)
@@ -441,7 +438,7 @@ void BuildPrint::updateSetParam(float zOffset, int speed) {
 }
 
 void BuildPrint::printFileHasSendProcess() {
-    if (printState != 1) return;
+    if (printState != PrintState::Printing) return;
     const int estimate = static_cast<int>(static_cast<float>(timeUsed) * printProgress);
     const bool reset = buildTimeReset != 0;
     buildTimeReset = 0;
@@ -475,8 +472,8 @@ void BuildPrint::checkFilamentRunOut() {
 void BuildPrint::overTemperatureStop(int nozzle) {
     LOG_CRITICAL() << "nozzle temperature" << nozzle;
     // Off at once, whatever is open and whatever the engine does; again on every tick while hot.
-    serial->serialCheckCode("M104 S0 T0");
-    serial->serialCheckCode("M140 S0");
+    serial->serialCheckCode(board::nozzleTargetCode(0));
+    serial->serialCheckCode(board::bedTargetCode(0));
     if (overTemperature) return;
     overTemperature = true;
     playTune(buzzerPlay::TuneError);
@@ -485,7 +482,7 @@ void BuildPrint::overTemperatureStop(int nozzle) {
     update();
     QPointer<BuildPrint> alive(this);
     QCoreApplication::processEvents();
-    if (!alive || printState == 3) return;
+    if (!alive || printState == PrintState::Stopping) return;
     // A question open meanwhile (the cancel confirmation) is answered by the stop itself.
     if (TwoButtonDialog::instTwoButtonDialog) {
         TwoButtonDialog::instTwoButtonDialog->close();
@@ -503,11 +500,11 @@ void BuildPrint::on_play_pause_pressed() {
         closeAndForget(PrintCtl::instHandle);
         return;
     }
-    if (printState == 3) return;
+    if (printState == PrintState::Stopping) return;
     QPointer<BuildPrint> alive(this);
     if (!passTapGuard() || !alive) return;
-    if (printState == 1) {
-        printState = 2;
+    if (printState == PrintState::Printing) {
+        printState = PrintState::Paused;
         printPlayPauseDo();
         return;
     }
@@ -518,7 +515,7 @@ void BuildPrint::on_play_pause_pressed() {
         return;
     }
     if (fileSendingNow() || !restartPending) {
-        printState = 1;
+        printState = PrintState::Printing;
         printPlayPauseDo();
         return;
     }
@@ -531,17 +528,17 @@ void BuildPrint::on_play_pause_pressed() {
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
     setButtons(true);
-    printState = 1;
+    printState = PrintState::Printing;
     printPlayPauseDo();
 }
 
 void BuildPrint::printPlayPauseDo() {
-    LOG_CRITICAL() << "printState=" << printState;
-    if (printState == 2) {
+    LOG_CRITICAL() << "printState=" << static_cast<int>(printState);
+    if (printState == PrintState::Paused) {
         pauseNozzleTemp = hub()->getTargetExtruderTemp();
         pausePlatformTemp = hub()->getTargetPlatformTemp();
         LOG_CRITICAL() << "pause temp:" << pauseNozzleTemp << pausePlatformTemp;
-        setMachineState(1);
+        setMachineState(MoveMode::Paused);
         pauseParked = false;
         ui->buildSetting->setEnabled(false);
         showOverlay(tr("Pausing...\nplease wait..."));
@@ -550,7 +547,7 @@ void BuildPrint::printPlayPauseDo() {
         ui->stop->setEnabled(false);
         if (!fileSendingNow()) {
             heatersOff();
-            serial->serialSendCode("G1 X70 Y-70 Z150");
+            serial->serialSendCode(board::moveXYZCode(70, -70, 150));
             QTimer::singleShot(kPollMs, this, &BuildPrint::checkMove);
         } else {
             LOG_CRITICAL() << "slo_printingPause";
@@ -558,8 +555,8 @@ void BuildPrint::printPlayPauseDo() {
         }
         return;
     }
-    if (printState != 1) return;
-    setMachineState(2);
+    if (printState != PrintState::Printing) return;
+    setMachineState(MoveMode::Moving);
     pauseParked = false;
     setPlayLook(PauseLook);
     if (!fileSendingNow()) {
@@ -579,14 +576,14 @@ void BuildPrint::printPlayPauseDo() {
 }
 
 void BuildPrint::printPause() {
-    if (printState == 2 || printState == 3) return;
-    printState = 2;
+    if (printState == PrintState::Paused || printState == PrintState::Stopping) return;
+    printState = PrintState::Paused;
     printPlayPauseDo();
 }
 
 void BuildPrint::printContinue() {
-    if (printState == 1 || printState == 3) return;
-    printState = 1;
+    if (printState == PrintState::Printing || printState == PrintState::Stopping) return;
+    printState = PrintState::Printing;
     printPlayPauseDo();
 }
 
@@ -598,27 +595,27 @@ void BuildPrint::PausePrint() {
     ui->stop->setEnabled(false);
     // A job paused already (or pausing) stays paused as it is: the targets its pause saved, its
     // park, its engine. Asked again, the engine would report no second pause.
-    if (printState == 2) {
+    if (printState == PrintState::Paused) {
         LOG_CRITICAL() << "paused already";
         return;
     }
     pauseNozzleTemp = hub()->getTargetExtruderTemp();
     pausePlatformTemp = hub()->getTargetPlatformTemp();
     LOG_CRITICAL() << "pause temp:" << pauseNozzleTemp << pausePlatformTemp;
-    setMachineState(1);
+    setMachineState(MoveMode::Paused);
     pauseParked = false;
     if (fileSendingNow()) {
         LOG_CRITICAL() << "slo_printingPause";
         serial->slo_printingPause();
-        printState = 2;
+        printState = PrintState::Paused;
         return;
     }
     LOG_CRITICAL() << "getPrinterFileSendStatus no";
     heatersOff();
-    serial->serialSendCode("M112");
+    serial->serialSendCode(board::kStop);
     ExecuteReturnHome()->setObject(nullptr);
     startInterrupted = true;
-    printState = 2;
+    printState = PrintState::Paused;
 }
 
 void BuildPrint::EnablePrint() {
@@ -632,39 +629,38 @@ void BuildPrint::EnablePrint() {
 }
 
 bool BuildPrint::pausedAndParked() const {
-    return printState == 2 && pauseParked;
+    return printState == PrintState::Paused && pauseParked;
 }
 
 void BuildPrint::slot_printPause() {
     LOG_CRITICAL();
-    printState = 2;
-    serial->serialSendCode("G1 Z" + parkZ() + " F300");
-    serial->serialSendCode("G1 X" + QString::number(kHalfVolume) + " Y" + QString::number(kHalfVolume) +
-                           " F2000");
+    printState = PrintState::Paused;
+    serial->serialSendCode(parkZMove());
+    serial->serialSendCode(board::moveXYCode(kHalfVolume, kHalfVolume, board::kTravelFeed));
     QTimer::singleShot(kPollMs, this, &BuildPrint::checkMove);
 }
 
 void BuildPrint::checkMove() {
-    if (!motionFinished(serial->serialCheckCode("M121"))) {
+    if (!movesEnded(serial)) {
         QTimer::singleShot(kPollMs, this, &BuildPrint::checkMove);
         return;
     }
     playTune(buzzerPlay::TunePause);
-    if (printState == 2) pauseParked = true;
+    if (printState == PrintState::Paused) pauseParked = true;
     if (filamentChangePause && ChangFilament::instHandle) {
         // The change page has the screen; the print page's buttons wait for its Back.
         ChangFilament::instHandle->pause_success();
         hideOverlay();
         return;
     }
-    if (printState == 2) {
+    if (printState == PrintState::Paused) {
         ui->buildSetting->setEnabled(true);
         hideOverlay();
         ui->play_pause->setEnabled(true);
         ui->stop->setEnabled(true);
-    } else if (printState == 3) {
-        serial->serialCheckCode("G90");
-        serial->serialCheckCode("M18");
+    } else if (printState == PrintState::Stopping) {
+        serial->serialCheckCode(board::kAbsolutePositioning);
+        serial->serialCheckCode(board::kMotorsOff);
         QThread::msleep(3000);
         close();
     }
@@ -672,8 +668,8 @@ void BuildPrint::checkMove() {
 
 void BuildPrint::slot_printResume() {
     LOG_CRITICAL();
-    setMachineState(2);
-    printState = 1;
+    setMachineState(MoveMode::Moving);
+    printState = PrintState::Printing;
     ui->buildSetting->setEnabled(true);
     hideOverlay();
     setPlayLook(PauseLook);
@@ -690,7 +686,7 @@ void BuildPrint::on_stop_clicked() {
         return;
     }
     QPointer<BuildPrint> alive(this);
-    if (!passTapGuard() || !alive || printState == 3) return;
+    if (!passTapGuard() || !alive || printState == PrintState::Stopping) return;
     QCoreApplication::processEvents();
     if (!alive || TwoButtonDialog::instTwoButtonDialog) return;
     auto* question = new TwoButtonDialog(tr("Cancel print job"), tr("Are you sure to\n cancel print job?"),
@@ -704,12 +700,12 @@ void BuildPrint::on_stop_clicked() {
 }
 
 void BuildPrint::printStop() {
-    if (printState == 3 || TwoButtonDialog::instTwoButtonDialog) return;
+    if (printState == PrintState::Stopping || TwoButtonDialog::instTwoButtonDialog) return;
     stopJob();
 }
 
 void BuildPrint::stopJob() {
-    printState = 3;
+    printState = PrintState::Stopping;
     showOverlay(tr("Cancelling Build..."));
     if (fileSendingNow()) {
         slot_printAbort();
@@ -719,7 +715,7 @@ void BuildPrint::stopJob() {
         QCoreApplication::processEvents();
         return;
     }
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     heatersOff();
     close();
 }
@@ -730,12 +726,12 @@ void BuildPrint::slot_printAbort() {
 
 void BuildPrint::slot_printQuit() {
     LOG_CRITICAL();
-    printState = 3;
-    serial->serialCheckCode("M112");
+    printState = PrintState::Stopping;
+    serial->serialCheckCode(board::kStop);
     heatersOff();
-    serial->serialSendCode("G1 Z" + parkZ() + " F300");
-    const QString corner = QString::number(kHalfVolume - kStartCornerOffset);
-    serial->serialSendCode("G1 X" + corner + " Y" + corner + " F2000");
+    serial->serialSendCode(parkZMove());
+    const int corner = kHalfVolume - kStartCornerOffset;
+    serial->serialSendCode(board::moveXYCode(corner, corner, board::kTravelFeed));
     setButtons(false);
     showOverlay(tr("Cancelling Build..."));
     QCoreApplication::processEvents();
@@ -744,26 +740,25 @@ void BuildPrint::slot_printQuit() {
 
 void BuildPrint::slot_printOver() {
     LOG_CRITICAL();
-    printState = 3;
+    printState = PrintState::Stopping;
     heatersOff();
-    serial->serialSendCode("M50 S0");
-    serial->serialSendCode("G1 Z" + parkZ() + " F300");
-    serial->serialSendCode("G1 X90 Y90 F" + QString("2000"));
+    serial->serialSendCode(board::kPrintEnded);
+    serial->serialSendCode(parkZMove());
+    serial->serialSendCode(board::moveXYCode(90, 90, board::kTravelFeed));
     checkPrintOverMove();
 }
 
 void BuildPrint::checkPrintOverMove() {
-    if (!motionFinished(serial->serialCheckCode("M121"))) {
+    if (!movesEnded(serial)) {
         QTimer::singleShot(kPollMs, this, &BuildPrint::checkPrintOverMove);
         return;
     }
     playTune(buzzerPlay::TuneStartup);
     LOG_CRITICAL() << "buildTime=" << getPrintBuildTime();
-    serial->serialCheckCode("G90");
-    serial->serialSendCode("G92 X" + QString::number(kHalfVolume) + " Y" + QString::number(kHalfVolume) +
-                           " Z" + parkZ());
+    serial->serialCheckCode(board::kAbsolutePositioning);
+    serial->serialSendCode(board::positionCode(kHalfVolume, kHalfVolume, parkZ(), 2));
     QThread::msleep(3000);
-    serial->serialCheckCode("M18");
+    serial->serialCheckCode(board::kMotorsOff);
     showNewNotice(tr("Build Completed"), tr("Build completed!"));
     QCoreApplication::processEvents();
     close();
@@ -776,9 +771,9 @@ void BuildPrint::slot_printFailed() {
 }
 
 void BuildPrint::failJob(const QString& why) {
-    printState = 3;
+    printState = PrintState::Stopping;
     CExecuteReturnHome::forget(this);
-    serial->serialCheckCode("M112");
+    serial->serialCheckCode(board::kStop);
     heatersOff();
     showNewNotice("", why);
     QCoreApplication::processEvents();
@@ -814,9 +809,9 @@ void BuildPrint::playTune(int tune) {
     buzzer->play(static_cast<buzzerPlay::TuneId>(tune));
 }
 
-void BuildPrint::setMachineState(int moveMode) {
+void BuildPrint::setMachineState(MoveMode moveMode) {
     if (!hub()) return;
-    hub()->machineStatus = 3;
+    hub()->machineStatus = MachineStatus::BuildingFromSd;
     hub()->moveMode = moveMode;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Execute/ExecuteReturnHome.h"
 #include "UI/shell/Page.h"
+#include "wifiDevice/MachineState.h"
 
 class SerialObject;
 namespace Ui {
@@ -45,8 +46,13 @@ public:
 
     SerialObject* serial = nullptr;
     QString printFilePath;
-    // 0 starting, 1 printing, 2 paused, 3 stopping.
-    int printState = 0;
+    enum class PrintState {
+        Starting = 0,  // heating and homing; nothing streamed
+        Printing = 1,  // moving to the start corner and waiting for the heaters, or streaming
+        Paused = 2,
+        Stopping = 3,  // cancel or end of print: no further pause, resume or cancel is taken
+    };
+    PrintState printState = PrintState::Starting;
     bool isGx = false;
     bool fileUsable = true;
     int m_buildFileNozzleTemp = 0;
@@ -111,8 +117,9 @@ private:
     void showOverlay(const QString& text);
     void hideOverlay();
     void playTune(int tune);
-    void setMachineState(int moveMode);
-    QString parkZ() const;
+    void setMachineState(MoveMode moveMode);
+    double parkZ() const;
+    QString parkZMove() const;
     bool fileSendingNow();
 
     Ui::BuildPrint* ui;

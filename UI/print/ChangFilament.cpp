@@ -11,6 +11,7 @@
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "UI/print/BuildPrint.h"
 #include "UI/shell/MainWindow.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_ChangFilament.h"
@@ -95,21 +96,21 @@ bool ChangFilament::unloadTick() {
             return false;
         case UnloadStart:
             page::showTranslated(ui->tips, [] { return tr("Unloading the filament\n about 1 minute..."); });
-            serial->serialCheckCode("M112");
-            serial->serialSendCode("G92 E0");
-            serial->serialSendCode("G1 E10 F180");
+            serial->serialCheckCode(board::kStop);
+            serial->serialSendCode(board::extruderPositionCode(0));
+            serial->serialSendCode(filament::unloadPush());
             LOG_DEBUG() << "prepare loading";
             unloadStep = Pushing;
             return false;
         case Pushing:
             if (!movesEnded(serial)) return false;
-            serial->serialSendCode("G1 E-1200 F4000");
+            serial->serialSendCode(filament::unloadPull());
             LOG_DEBUG() << "fast unloading";
             unloadStep = Pulling;
             return false;
         case Pulling:
             if (!movesEnded(serial)) return false;
-            serial->serialCheckCode("M112");
+            serial->serialCheckCode(board::kStop);
             ui->back->show();
             LOG_DEBUG() << "unloading completed";
             page::showTranslated(ui->tips, [] { return tr("Prepare load"); });
@@ -131,9 +132,9 @@ void ChangFilament::performFilamentFeedingProcess() {
         case LoadStart:
             ui->back->hide();
             page::showTranslated(ui->tips, [] { return tr("Preheat completed.\n Begin loading..."); });
-            serial->serialCheckCode("M112");
-            serial->serialSendCode("G92 E0");
-            serial->serialSendCode("G1 E500 F2000");
+            serial->serialCheckCode(board::kStop);
+            serial->serialSendCode(board::extruderPositionCode(0));
+            serial->serialSendCode(filament::fastLoad());
             LOG_DEBUG() << "fast loading";
             loadStep = FastFeed;
             return;
@@ -141,7 +142,7 @@ void ChangFilament::performFilamentFeedingProcess() {
             if (!movesEnded(serial)) return;
             page::showTranslated(
                 ui->tips, [] { return tr("Loading,about 1-2 minute\nPress back when new color appears"); });
-            serial->serialSendCode("G1 E900 F180");
+            serial->serialSendCode(filament::slowLoad());
             ui->back->show();
             LOG_DEBUG() << "slow loading";
             loadStep = SlowFeed;

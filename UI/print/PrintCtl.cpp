@@ -10,6 +10,7 @@
 #include "UI/print/ChangFilament.h"
 #include "UI/print/PrintDetail.h"
 #include "UI/shell/Page.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_PrintCtl.h"
@@ -34,7 +35,7 @@ PrintCtl::PrintCtl(bool isGx, int materialUsed, int nozzleTargetTemp, int plateT
     serial = ExecuteGetSerialObject()->serial();
     // The lamp as the configuration has it, every time the pop-up opens.
     lightOn = getConfigFile()->configFile()->getLedStatus();
-    if (serial) serial->serialCheckCode(lightOn ? "M145" : "M144");
+    if (serial) serial->serialCheckCode(board::lightCode(lightOn));
     page::setButtonIcon(ui->LightSet, lightOn ? "lamp" : "lamp_n");
     setGeometry(kX, kY, kWidth, kHeight);
 }
@@ -57,7 +58,7 @@ void PrintCtl::on_LightSet_clicked() {
     ui->LightSet->setStyleSheet(lightOn ? "border: 0px;color:#C2172D;font:16px"
                                         : "border: 0px;color:#222222;font:16px");
     getConfigFile()->configFile()->setLedStatus(lightOn);
-    if (serial) serial->serialCheckCode(lightOn ? "M145" : "M144");
+    if (serial) serial->serialCheckCode(board::lightCode(lightOn));
 }
 
 void PrintCtl::on_printset_clicked() {
@@ -83,7 +84,7 @@ void PrintCtl::on_ChangeFilament_clicked() {
     // file's "M25"), and so may the print page: from here on only what is still there is used.
     if (answer != 1) return;
     BuildPrint* printPage = BuildPrint::instBuildPrint;
-    if (printPage && printPage->printState != 3) {
+    if (printPage && printPage->printState != BuildPrint::PrintState::Stopping) {
         printPage->PausePrint();
         if (!ChangFilament::instHandle) ChangFilament::instHandle = new ChangFilament(nullptr);
         ChangFilament::instHandle->show();

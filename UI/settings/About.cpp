@@ -17,6 +17,8 @@
 #include "UI/core/MachineInfo.h"
 #include "UI/core/VersionDirectory.h"
 #include "UI/shell/MainWindow.h"
+#include "serial/BoardCommands.h"
+#include "serial/BoardReplies.h"
 #include "serial/SerialObject.h"
 #include "tools/Environment.h"
 #include "tools/LogSite.h"
@@ -78,7 +80,8 @@ void About::initView() {
     if (!serialNumber) LOG_CRITICAL() << " Failed to open SERIAL_NUMBER_FILE";
     const QString kernel = newestVersion(paths::kernelPackagesDir());
     const QString library = newestVersion(paths::libraryPackagesDir());
-    const QString board = machineinfo::boardVersion(serial ? serial->serialCheckCode("M901") : QString());
+    const QString boardFirmware =
+        board::boardVersion(serial ? serial->serialCheckCode(board::kVersionQuery) : QString());
     const QString program = QString::fromStdString(program::version()).trimmed();
     printMinutes = getConfigFile()->configFile()->getPrinterTotalTime();
 
@@ -90,7 +93,7 @@ void About::initView() {
     }
     ui->labelMachineType->setText(kMachineType);
     ui->labelSerialNo->setText(QString::fromStdString(serialNumber.value_or(std::string())));
-    ui->labelFirmwareVersion->setText(machineinfo::versionText(program, board, kernel, library));
+    ui->labelFirmwareVersion->setText(machineinfo::versionText(program, boardFirmware, kernel, library));
     ui->labelEmail->setText(kSupportEmail);
     ui->labelWebsite->setText(kWebsite);
     showPage(0);

@@ -11,6 +11,7 @@
 #include "UI/settings/WIFIPage.h"
 #include "UI/shell/MainWindow.h"
 #include "UI/update/Update.h"
+#include "serial/BoardCommands.h"
 #include "serial/SerialObject.h"
 #include "tools/LogSite.h"
 #include "ui_Setting.h"
@@ -83,7 +84,7 @@ void Setting::paintFilamentDetect() {
 }
 
 void Setting::sendLight() {
-    if (serial) serial->serialCheckCode(lightOn ? "M145" : "M144");
+    if (serial) serial->serialCheckCode(board::lightCode(lightOn));
 }
 
 void Setting::on_showSetLight_clicked() {

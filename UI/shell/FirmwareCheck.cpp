@@ -73,8 +73,8 @@ QString firstFirmwareFile(const QString& dir) {
 // came the stop (which needs none) is asked at once.
 bool firmwareAnswers(SerialObject& serial) {
     for (int i = 0; i < kFirmwareChecks; ++i) {
-        BoardLink::SendResult result = serial.sendFlowControlled("M112");
-        if (result.status == BoardLink::SendStatus::NotSent) result = serial.sendImmediate("M112");
+        BoardLink::SendResult result = serial.sendFlowControlled(board::kStop);
+        if (result.status == BoardLink::SendStatus::NotSent) result = serial.sendImmediate(board::kStop);
         if (boardAnswered(result.line)) return true;
     }
     return false;

@@ -23,7 +23,6 @@
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/Look.h"
 #include "UI/core/NetworkMonitor.h"
-#include "UI/core/StatusReplies.h"
 #include "UI/core/VersionDirectory.h"
 #include "UI/maintenance/Control.h"
 #include "UI/maintenance/MaintenanceForPrint.h"
@@ -35,6 +34,8 @@
 #include "UI/shell/SlicerHub.h"
 #include "UpdateManager/UpdateManager.h"
 #include "rvsdk/src/NetInterface.h"
+#include "serial/BoardCommands.h"
+#include "serial/BoardReplies.h"
 #include "serial/SerialObject.h"
 #include "tools/Environment.h"
 #include "tools/LogSite.h"
@@ -87,11 +88,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     initViewWindow();
 
     serial = ExecuteGetSerialObject()->serial();
-    serial->serialSendCode("M141 T219");
-    const QString endstops = serial->serialCheckCode("M119");
+    serial->serialSendCode(board::kProbeStow);
+    const QString endstops = serial->serialCheckCode(board::kEndstopQuery);
     {
         std::lock_guard<std::mutex> lock(textMutex);
-        endstopTextFromReply(endstops, endstopText);
+        board::endstopTextFromReply(endstops, endstopText);
     }
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -103,7 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(updateManager, &UpdateManager::sig_findNewVersion, this, &MainWindow::findTheLatestFirmware,
             Qt::QueuedConnection);
 
-    serial->serialCheckCode(getConfigFile()->configFile()->getLedStatus() ? "M145" : "M144");
+    serial->serialCheckCode(board::lightCode(getConfigFile()->configFile()->getLedStatus()));
     connect(this, &MainWindow::sig_mountUsbError, this, &MainWindow::usbMountErrorDialogShow);
     startMachineSide();
 }
@@ -208,9 +209,7 @@ float MainWindow::getPrintProgressValue() {
 }
 
 bool MainWindow::filamentCheckStatu() {
-    const QString reply = serial->serialCheckCode("M113");
-    if (reply.contains("Fail")) return true;
-    return reply.split(' ').value(1).trimmed() == "T";
+    return board::filamentPresent(serial->serialCheckCode(board::kFilamentQuery));
 }
 
 int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
@@ -253,9 +252,9 @@ void MainWindow::updateStatus() {
 void MainWindow::refreshTemperatures() {
     const QString reply = serial->hostHeartCheckTemperature();
     std::lock_guard<std::mutex> lock(temperatureMutex);
-    Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
+    board::Temperatures t{nozzleTemp, nozzleTargetTemp, platformTemp, platformTargetTemp};
     // A failed query, or a field that is no number, keeps the last temperatures.
-    if (!parseTemperatureReply(reply, t)) return;
+    if (!board::parseTemperatureReply(reply, t)) return;
     nozzleTargetTemp = t.nozzleTarget;
     nozzleTemp = t.nozzle;
     platformTemp = t.platform;
@@ -265,9 +264,9 @@ void MainWindow::refreshTemperatures() {
 
 void MainWindow::refreshEndstopText() {
     if (machineConnectState != 0) return;
-    const QString reply = serial->serialCheckCode("M119");
+    const QString reply = serial->serialCheckCode(board::kEndstopQuery);
     std::lock_guard<std::mutex> lock(textMutex);
-    endstopTextFromReply(reply, endstopText);
+    board::endstopTextFromReply(reply, endstopText);
 }
 
 void MainWindow::showTemperatureIcons() {
@@ -284,7 +283,8 @@ void MainWindow::showTemperatureIcons() {
 
 void MainWindow::countFilament() {
     if (BuildPrint::instBuildPrint) {
-        if (const std::optional<float> e = ePositionFromReply(serial->serialCheckCode("M114")))
+        if (const std::optional<float> e =
+                board::ePositionFromReply(serial->serialCheckCode(board::kPositionQuery)))
             filament.countPosition(*e);
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "UI/core/FilamentCounter.h"
 #include "rvsdk/src/HotPlug.h"
+#include "wifiDevice/MachineState.h"
 
 class NetworkMonitor;
 class QTimer;
@@ -40,8 +41,8 @@ public:
     static std::atomic<int> machineConnectState;
 
     // Shared state. Single words are atomics; texts and temperatures are read through getters.
-    std::atomic<int> machineStatus{0};  // index into the slicer's MachineStatus names
-    std::atomic<int> moveMode{0};       // index into the slicer's MoveMode names
+    std::atomic<MachineStatus> machineStatus{MachineStatus::Ready};
+    std::atomic<MoveMode> moveMode{MoveMode::Ready};
     // The window owns the services it makes: the slicer server, the Wi-Fi controller and the
     // update manager.
     myServer* slicerServer = nullptr;

@@ -194,8 +194,8 @@ void MainWindow::dialogShow(QString text) {
 void MainWindow::slot_ThreadM23(QString path) {
     LOG_CRITICAL() << path;
     getConfigFile()->configFile()->updateFileModifyTime(path.toStdString());
-    if (machineStatus != 0) return;
-    machineStatus = 3;
+    if (machineStatus != MachineStatus::Ready) return;
+    machineStatus = MachineStatus::BuildingFromSd;
     clearAgoState();
     if (BuildPrint::instBuildPrint) return;
     BuildPrint::instBuildPrint = new BuildPrint(path, nullptr);

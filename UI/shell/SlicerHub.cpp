@@ -7,11 +7,11 @@ bool SlicerHub::controlHeld() const {
     return MainWindow::machineConnectState == 0;
 }
 
-int SlicerHub::machineStatus() const {
+MachineStatus SlicerHub::machineStatus() const {
     return window.machineStatus;
 }
 
-int SlicerHub::moveMode() const {
+MoveMode SlicerHub::moveMode() const {
     return window.moveMode;
 }
 

@@ -15,8 +15,8 @@ public:
     explicit SlicerHub(MainWindow& window) : window(window) {}
 
     bool controlHeld() const override;
-    int machineStatus() const override;
-    int moveMode() const override;
+    MachineStatus machineStatus() const override;
+    MoveMode moveMode() const override;
     QString endstopText() const override;
     int nozzleTemp() const override;
     int nozzleTarget() const override;

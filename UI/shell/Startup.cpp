@@ -109,8 +109,8 @@ void initSerialAndMachine() {
     if (!serial) throw startupErrorText(InitSerialError);
     serial->serialSendTest();
     checkSerialFirmware();
-    serial->serialCheckCode("M112");
-    serial->serialSendCode("M18");
+    serial->serialCheckCode(board::kStop);
+    serial->serialSendCode(board::kMotorsOff);
     const StartupWaits waits = startupWaits();
     wait(waits.afterLinkReset);
     if (getConfigFile()->configFile()->getBuzzerStatus()) {

@@ -15,6 +15,8 @@
 #include "UI/print/BuildPrint.h"
 #include "UI/settings/Scanner.h"
 #include "UI/shell/MainWindow.h"
+#include "serial/BoardCommands.h"
+#include "serial/BoardReplies.h"
 #include "serial/SerialObject.h"
 #include "tools/AtomicFile.h"
 #include "tools/LogSite.h"
@@ -60,10 +62,6 @@ bool syncSerialNumberFile(const std::string& configuredNumber) {
     return written;
 }
 
-bool probeInAnswer(const QString& answer) {
-    return answer.split(' ', Qt::SkipEmptyParts).value(1).trimmed() == "T";
-}
-
 RestoredAdjustments restoredAdjustments(const _printcfg_t& saved) {
     RestoredAdjustments restored;
     restored.speed = within(saved.speed, kSpeedMin, kSpeedMax, restored.speed);
@@ -98,9 +96,9 @@ void MainWindow::checkBLtouch() {
     LOG_CRITICAL();
     Config* config = getConfigFile()->configFile();
     const bool recorded = config->getAutoSwitch();
-    const QString answer = serial->serialCheckCode("M130");
+    const QString answer = serial->serialCheckCode(board::kProbeQuery);
     LOG_CRITICAL() << "M130:" << answer;
-    bltouchDetected = startupoffers::probeInAnswer(answer);
+    bltouchDetected = board::probeInAnswer(answer);
     config->setAutoSwitch(bltouchDetected);
     if (recorded || !bltouchDetected) return;
     LOG_CRITICAL() << "found bltouch";

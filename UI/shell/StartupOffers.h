@@ -17,9 +17,6 @@ inline constexpr char kPlaceholderSerialNumber[] = "123456";
 // the file cannot be read or written.
 bool syncSerialNumberFile(const std::string& configuredNumber);
 
-// The "M130" answer names a probe: its second blank-separated word is "T".
-bool probeInAnswer(const QString& answer);
-
 // The adjustments a resumed job takes from the print-detail record. Values outside what the
 // in-print parameters allow are a damaged record and give the neutral value: speed 100 outside
 // 50..300, Z offset 0 outside -1.00..1.00 mm, platform 60 and nozzle 210 outside 1..300 °C.

@@ -26,8 +26,8 @@ using namespace std::chrono_literals;
 class FakeMachine : public SlicerMachine {
 public:
     bool controlHeld() const override { return held; }
-    int machineStatus() const override { return status; }
-    int moveMode() const override { return move; }
+    MachineStatus machineStatus() const override { return status; }
+    MoveMode moveMode() const override { return move; }
     QString endstopText() const override;
     int nozzleTemp() const override;
     int nozzleTarget() const override { return nozzleTargetTemp; }
@@ -40,7 +40,8 @@ public:
     void setPrintingFile(const QString& path);
 
     std::atomic<bool> held{false};
-    std::atomic<int> status{0}, move{0};
+    std::atomic<MachineStatus> status{MachineStatus::Ready};
+    std::atomic<MoveMode> move{MoveMode::Ready};
     std::atomic<int> nozzle{25}, nozzleTargetTemp{210}, platformTempNow{24}, platformTargetTemp{0};
     std::atomic<bool> printPage{false};
     std::atomic<float> progress{0};

@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Config/Config.h"
@@ -97,11 +98,45 @@ TEST(SlicerServer, EndStopsAndStatesNameTheMachine) {
     auto client = rig.connect();
     EXPECT_EQ(client->command("~M119\r\n"), kIdleM119);
     rig.machine.setEndstopText("Endstop: X-max:1 Y-max:0 Z-max:1");
-    rig.machine.status = 3;
-    rig.machine.move = 1;
+    rig.machine.status = MachineStatus::BuildingFromSd;
+    rig.machine.move = MoveMode::Paused;
     EXPECT_EQ(client->command("~M119\r\n"),
               "CMD M119 Received.\r\nEndstop: X-max:1 Y-max:0 Z-max:1\r\nMachineStatus: BUILDING_FROM_SD\r\n"
               "MoveMode: PAUSED\r\nStatus: S:0 L:0 J:0 F:0\r\nok\r\n");
+}
+
+TEST(SlicerServer, EachStateIsReportedByTheNameOfItsValue) {
+    const std::pair<MachineStatus, const char*> machine[] = {
+        {MachineStatus::Ready, "READY"},
+        {MachineStatus::Paused, "PAUSED"},
+        {MachineStatus::Building, "BUILDING"},
+        {MachineStatus::BuildingFromSd, "BUILDING_FROM_SD"},
+        {MachineStatus::Error, "ERROR"},
+        {MachineStatus::CancelBuild, "CANCEL_BUILD"},
+        {MachineStatus::BuildingOnboard, "BUILDING_ONBOARD"},
+        {MachineStatus::HeatShutdown, "HEAT_SHUTDOWN"},
+    };
+    const std::pair<MoveMode, const char*> move[] = {
+        {MoveMode::Ready, "READY"},
+        {MoveMode::Paused, "PAUSED"},
+        {MoveMode::Moving, "MOVING"},
+        {MoveMode::Delay, "DELAY"},
+        {MoveMode::Homing, "HOMING"},
+        {MoveMode::WaitOnTool, "WAIT_ON_TOOL"},
+        {MoveMode::WaitOnPlatform, "WAIT_ON_PLATFORM"},
+        {MoveMode::WaitOnButton, "WAIT_ON_BUTTON"},
+    };
+    SlicerRig rig;
+    auto client = rig.connect();
+    for (int i = 0; i < kStateNameCount; ++i) {
+        rig.machine.status = machine[i].first;
+        rig.machine.move = move[i].first;
+        const std::string answer = client->command("~M119\r\n");
+        EXPECT_NE(answer.find(std::string("MachineStatus: ") + machine[i].second + "\r\n"), std::string::npos)
+            << answer;
+        EXPECT_NE(answer.find(std::string("MoveMode: ") + move[i].second + "\r\n"), std::string::npos)
+            << answer;
+    }
 }
 
 TEST(SlicerServer, ThePositionComesFromTheBoardOrTheDefault) {

@@ -54,15 +54,15 @@ TEST_F(HomePage, HomesAllAxesThenDeclaresTheHomePositionAndFreesBack) {
     EXPECT_TRUE(back()->isEnabled());
     EXPECT_TRUE(tunes.firstHeardIs(buzzerPlay::TuneStartup));
 
-    rig->window->machineStatus = 3;
+    rig->window->machineStatus = MachineStatus::BuildingFromSd;
     rig->mark();
     rig->tap(back());
     rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(Home::instHome, nullptr);
     EXPECT_EQ(rig->commands(), (Commands{"M112", "M18"}));
-    EXPECT_EQ(rig->window->machineStatus, 0);
-    EXPECT_EQ(rig->window->moveMode, 0);
+    EXPECT_EQ(rig->window->machineStatus, MachineStatus::Ready);
+    EXPECT_EQ(rig->window->moveMode, MoveMode::Ready);
 }
 
 TEST_F(HomePage, TheDeclaredZIs215LessTheStoredOffset) {

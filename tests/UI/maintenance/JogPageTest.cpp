@@ -95,15 +95,15 @@ TEST_F(JogPage, TappingAPositionBoxSendsNothing) {
 }
 
 TEST_F(JogPage, BackStopsSwitchesTheMotorsOffAndLeavesTheMachineReady) {
-    rig->window->machineStatus = 3;  // as the slicer would read it meanwhile
+    rig->window->machineStatus = MachineStatus::BuildingFromSd;  // as the slicer would read it meanwhile
     rig->mark();
     rig->tap(button(page, "back"));
     rig->deliverDeletes();
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(Manual::instManual, nullptr);
     EXPECT_EQ(rig->commands(), (Commands{"M112", "M18"}));
-    EXPECT_EQ(rig->window->machineStatus, 0);
-    EXPECT_EQ(rig->window->moveMode, 0);
+    EXPECT_EQ(rig->window->machineStatus, MachineStatus::Ready);
+    EXPECT_EQ(rig->window->moveMode, MoveMode::Ready);
 
     rig->mark();
     rig->tap(button(Control::instControl, "showManualControl"));

@@ -129,7 +129,7 @@ TEST_F(LevelPage, BackAtAPointKeepsTheOffsetAndLeavesTheMachineReady) {
     button("Zp")->click();
     rig->tap(button("ok"));
     arrive();
-    rig->window->machineStatus = 3;
+    rig->window->machineStatus = MachineStatus::BuildingFromSd;
     rig->mark();
     rig->tap(button("back"));
     rig->deliverDeletes();
@@ -137,8 +137,8 @@ TEST_F(LevelPage, BackAtAPointKeepsTheOffsetAndLeavesTheMachineReady) {
     EXPECT_EQ(PlatformLevel::instPlatformLevel, nullptr);
     EXPECT_EQ(rig->commands(), (Commands{"M112", "M18"}));
     EXPECT_EQ(getConfigFile()->configFile()->getExtruderCalibrationValue(), 3.0);
-    EXPECT_EQ(rig->window->machineStatus, 0);
-    EXPECT_EQ(rig->window->moveMode, 0);
+    EXPECT_EQ(rig->window->machineStatus, MachineStatus::Ready);
+    EXPECT_EQ(rig->window->moveMode, MoveMode::Ready);
 }
 
 TEST_F(LevelPage, ABoardLeftRelativeStillReachesPointOne) {

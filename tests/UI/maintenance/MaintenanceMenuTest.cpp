@@ -113,7 +113,7 @@ TEST_F(MaintenanceMenu, APrintClosesEveryMaintenancePageWithItsSafeStopFirst) {
     QPointer<LoadFilament> load = LoadFilament::instLoadFilament;
     QPointer<UnloadFilament> unload = UnloadFilament::instUnloadFilament;
     QPointer<PlatformLevel> level = PlatformLevel::instPlatformLevel;
-    rig->window->machineStatus = 3;  // as the slicer's start sets it first
+    rig->window->machineStatus = MachineStatus::BuildingFromSd;  // as the slicer's start sets it first
     rig->mark();
     rig->window->clearAgoState();
     EXPECT_EQ(Manual::instManual, nullptr);
@@ -134,7 +134,7 @@ TEST_F(MaintenanceMenu, APrintClosesEveryMaintenancePageWithItsSafeStopFirst) {
     rig->deliverDeletes();
     EXPECT_TRUE(jog.isNull() && home.isNull() && load.isNull() && unload.isNull() && level.isNull());
     EXPECT_EQ(rig->commands(), Commands{}) << "nothing from the closed pages inside the print";
-    EXPECT_EQ(rig->window->machineStatus, 3);
+    EXPECT_EQ(rig->window->machineStatus, MachineStatus::BuildingFromSd);
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(InPrint, ThePopUpSwitchesTheLampAndRemembersIt) {
     waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     EXPECT_EQ(PrintCtl::instHandle, nullptr);
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 1);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Printing);
 }
 
 // Each row steps within its bounds; at a bound the value stops there and its button greys out.
@@ -509,8 +509,8 @@ TEST_F(InPrint, AFilamentChangeWhileStreamingParksFirstThenUnloadsAndLoads) {
     EXPECT_EQ(tips(), "pause print...");
     EXPECT_TRUE(changeButtonShown("back"));
     EXPECT_FALSE(changeButtonShown("ok"));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
-    EXPECT_EQ(rig.window->moveMode, 1);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
+    EXPECT_EQ(rig.window->moveMode, MoveMode::Paused);
     ASSERT_TRUE(Rig::waitFor([] { return tips() == "Heating..."; }, seconds(60)));
     // The engine's park, then the page's; only then the change heats.
     const Commands parked = rig.commands(asked);
@@ -524,7 +524,7 @@ TEST_F(InPrint, AFilamentChangeWhileStreamingParksFirstThenUnloadsAndLoads) {
     const size_t leaving = rig.frameCount();
     back();
     EXPECT_THAT(rig.commands(leaving), ElementsAre("M104 S0 T0"));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
     EXPECT_TRUE(enabled("play_pause"));
     EXPECT_TRUE(enabled("stop"));
 
@@ -536,7 +536,7 @@ TEST_F(InPrint, AFilamentChangeWhileStreamingParksFirstThenUnloadsAndLoads) {
     ASSERT_GE(after.size(), 2u);
     EXPECT_EQ(Commands(after.begin(), after.begin() + 2), (Commands{"M140 S0", "M104 S200 T0"}));
     EXPECT_FALSE(has(after, "M104 S230 T0"));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 1);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Printing);
     const size_t streaming = rig.frameCount();
     ASSERT_TRUE(Rig::waitFor(
         [&] {
@@ -564,12 +564,12 @@ TEST_F(InPrint, AFilamentChangeWhilePausedNeitherWaitsNorForgetsThePausesTargets
     changeFilament();
     EXPECT_EQ(tips(), "Heating...");
     EXPECT_THAT(rig.commands(asked), ElementsAre("M104 S230 T0")) << "nothing asked of the engine again";
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
 
     EXPECT_THAT(unloadAndLoad(rig, clock), ElementsAreArray(concat({kUnload, kLoad})));
     back();
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
-    EXPECT_EQ(rig.window->moveMode, 1);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
+    EXPECT_EQ(rig.window->moveMode, MoveMode::Paused);
 
     const size_t resumed = rig.frameCount();
     waitUntilGuardFree();
@@ -642,7 +642,7 @@ TEST_F(InPrint, APopUpClosedWhileItsQuestionIsOpenIsNotUsedAfterwards) {
     EXPECT_EQ(PrintCtl::instHandle, nullptr);
     ASSERT_NE(ChangFilament::instHandle, nullptr);
     ASSERT_TRUE(Rig::waitFor([] { return tips() == "Heating..."; }, seconds(60)));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
 }
 
 }  // namespace

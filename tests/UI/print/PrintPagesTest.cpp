@@ -197,7 +197,7 @@ TEST_F(Pages, ARefusedFileShowsTheFormatErrorAndClosesThePage) {
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog->findChild<QLabel*>("label")->text(), "File format error");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
-    EXPECT_EQ(rig.window->machineStatus, 0);
+    EXPECT_EQ(rig.window->machineStatus, MachineStatus::Ready);
 }
 
 TEST_F(Pages, ThePrintingPageShowsProgressAndTimes) {
@@ -229,8 +229,8 @@ TEST_F(Pages, ThePrintingPageShowsProgressAndTimes) {
     QMetaObject::invokeMethod(page, "showExtruderTemp");
     EXPECT_EQ(text(page, "zValue"), "-0.25");
     EXPECT_EQ(text(page, "speed"), "150%");
-    EXPECT_EQ(rig.window->machineStatus, 3);
-    EXPECT_EQ(rig.window->moveMode, 2);
+    EXPECT_EQ(rig.window->machineStatus, MachineStatus::BuildingFromSd);
+    EXPECT_EQ(rig.window->moveMode, MoveMode::Moving);
     delete page;
     EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
 }

@@ -99,8 +99,8 @@ TEST_F(PrintRoad, FromInternalStorageEveryCommandInItsPlace) {
     Commands seen = rig.commands(before);
     ASSERT_TRUE(withoutHoming(seen)) << testing::PrintToString(seen);
     EXPECT_THAT(seen, ElementsAreArray(concat({kStart, printroad::streamedMoves(40), kEnd, kTeardown})));
-    EXPECT_EQ(rig.window->machineStatus, 0);
-    EXPECT_EQ(rig.window->moveMode, 0);
+    EXPECT_EQ(rig.window->machineStatus, MachineStatus::Ready);
+    EXPECT_EQ(rig.window->moveMode, MoveMode::Ready);
     // The job's records are gone with it.
     EXPECT_EQ(getConfigFile()->configFile()->getPowerOffResumePrintFileName(), "");
 }
@@ -139,17 +139,17 @@ TEST_F(PrintRoad, PauseResumeAndCancelFromThePage) {
     ASSERT_TRUE(rig.waitForCommand("G1 X10.5 Y40 E0.5", seconds(60), before));
 
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
-    EXPECT_EQ(rig.window->moveMode, 1);
+    EXPECT_EQ(rig.window->moveMode, MoveMode::Paused);
     const size_t paused = rig.frameCount();
     ASSERT_TRUE(rig.waitForCommand("G1 X100 Y100 F2000", seconds(60), paused));
     ASSERT_TRUE(Rig::waitFor([] { return enabled("play_pause"); }, seconds(30)));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
 
     const size_t resumed = rig.frameCount();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     ASSERT_TRUE(Rig::waitFor([] { return enabled("stop"); }, seconds(60)));
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 1);
-    EXPECT_EQ(rig.window->moveMode, 2);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Printing);
+    EXPECT_EQ(rig.window->moveMode, MoveMode::Moving);
     const Commands afterResume = rig.commands(resumed);
     // Reheated to the job's targets before the engine went on.
     EXPECT_EQ(Commands(afterResume.begin(), afterResume.begin() + 2), (Commands{"M140 S0", "M104 S200 T0"}));
@@ -191,7 +191,9 @@ TEST_F(PrintRoad, TheSlicersPauseResumeAndCancel) {
     rig.startPrint("memory", "part.gcode");
     // Before streaming: the page parks and cools by itself.
     slicer(rig, &myServer::sig_printpause);
-    ASSERT_TRUE(Rig::waitFor([] { return BuildPrint::instBuildPrint->printState == 2; }, seconds(10)));
+    ASSERT_TRUE(
+        Rig::waitFor([] { return BuildPrint::instBuildPrint->printState == BuildPrint::PrintState::Paused; },
+                     seconds(10)));
     ASSERT_TRUE(rig.waitForCommand("G1 X70 Y-70 Z150", seconds(10), before));
     const Commands start = rig.commands(before);
     const size_t park = indexOf(start, "G1 X70 Y-70 Z150");
@@ -200,17 +202,19 @@ TEST_F(PrintRoad, TheSlicersPauseResumeAndCancel) {
     // A second pause changes nothing.
     slicer(rig, &myServer::sig_printpause);
     QTest::qWait(100);
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 2);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Paused);
 
     const size_t resumed = rig.frameCount();
     slicer(rig, &myServer::sig_printresume);
-    ASSERT_TRUE(Rig::waitFor([] { return BuildPrint::instBuildPrint->printState == 1; }, seconds(10)));
+    ASSERT_TRUE(Rig::waitFor(
+        [] { return BuildPrint::instBuildPrint->printState == BuildPrint::PrintState::Printing; },
+        seconds(10)));
     ASSERT_TRUE(rig.waitForCommand("G1 X10.5 Y40 E0.5", seconds(60), resumed));
     EXPECT_EQ(rig.commands(resumed).front(), "M140 S0");
     // Resume while printing changes nothing.
     slicer(rig, &myServer::sig_printresume);
     QTest::qWait(100);
-    EXPECT_EQ(BuildPrint::instBuildPrint->printState, 1);
+    EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Printing);
 
     const size_t cancelled = rig.frameCount();
     slicer(rig, &myServer::sig_printcancel);

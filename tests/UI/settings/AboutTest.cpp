@@ -28,22 +28,7 @@ namespace {
 using settingstest::button;
 using settingstest::waitFor;
 
-TEST(MachineInfo, TheBoardVersionIsTheSecondFieldWithoutItsFirstTwoCharacters) {
-    struct Case {
-        const char* reply;
-        const char* version;
-    };
-    const Case cases[] = {
-        {"ok V:2.0.5", "2.0.5"},
-        {"ok V:2.0.5 \r", "2.0.5"},
-        {"ok  V:2.0.5", ""},
-        {"okV:2.0.5", ""},
-        {"ok V", "V"},
-        {"ok V:", ""},
-        {"send failed.", "iled."},
-        {"", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(machineinfo::boardVersion(c.reply), c.version) << c.reply;
+TEST(MachineInfo, TheVersionTextJoinsTheFourVersions) {
     EXPECT_EQ(machineinfo::versionText("1.1.3", "2.0.5", "1.0.0", "1.0.0"), "v1.1.3-2.0.5-1.0.0-1.0.0");
     EXPECT_EQ(machineinfo::versionText("1.1.3", "", "1.0.0", "1.0.0"), "v1.1.3--1.0.0-1.0.0");
 }

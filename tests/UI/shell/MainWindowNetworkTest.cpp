@@ -212,7 +212,7 @@ TEST_F(MainWindowNetwork, TheFirstReachableAddressStartsTheSlicerServerOnce) {
     EXPECT_EQ(BuildPrint::instBuildPrint->printFilePath,
               QString::fromStdString(root.file("/data/cube20.gcode")));
     EXPECT_TRUE(BuildPrint::instBuildPrint->isVisible());
-    EXPECT_EQ(window->machineStatus, 3);
+    EXPECT_EQ(window->machineStatus, MachineStatus::BuildingFromSd);
     EXPECT_THAT(client.command("~M119\r\n"), HasSubstr("MachineStatus: BUILDING_FROM_SD\r\n"));
     // The file being printed is not overwritten by a new upload of the same name.
     client.send("~M28 4 0:/user/cube20.gcode\r\n");
@@ -231,18 +231,18 @@ TEST_F(MainWindowNetwork, ASlicerPrintOpensThePrintPageOnlyWhileTheMachineIsRead
     root.write("/data/job.gcode", "G28\n");
     Config* config = getConfigFile()->configFile();
     const std::string before = config->getFileModifyTime();
-    window->machineStatus = 3;
+    window->machineStatus = MachineStatus::BuildingFromSd;
     invoke("slot_ThreadM23", Q_ARG(QString, QString::fromStdString(path)));
     EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
     // Stamped all the same, so it heads the newest-first lists.
     const std::string stamped = config->getFileModifyTime();
     EXPECT_NE(stamped, before);
-    window->machineStatus = 0;
+    window->machineStatus = MachineStatus::Ready;
     invoke("slot_ThreadM23", Q_ARG(QString, QString::fromStdString(path)));
     ASSERT_NE(BuildPrint::instBuildPrint, nullptr);
     EXPECT_EQ(BuildPrint::instBuildPrint->printFilePath, QString::fromStdString(path));
     EXPECT_TRUE(BuildPrint::instBuildPrint->isVisible());
-    EXPECT_EQ(window->machineStatus, 3);
+    EXPECT_EQ(window->machineStatus, MachineStatus::BuildingFromSd);
     EXPECT_NE(config->getFileModifyTime(), stamped);
 }
 
@@ -254,10 +254,10 @@ TEST_F(MainWindowNetwork, PagesClosedForASlicerPrintLeaveThePrintsStateAlone) {
     invoke("slot_ThreadM23", Q_ARG(QString, QString::fromStdString(path)));
     ASSERT_NE(BuildPrint::instBuildPrint, nullptr);
     EXPECT_EQ(Manual::instManual, nullptr);
-    window->moveMode = 2;  // as the print page sets it
+    window->moveMode = MoveMode::Moving;  // as the print page sets it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window->machineStatus, 3);
-    EXPECT_EQ(window->moveMode, 2);
+    EXPECT_EQ(window->machineStatus, MachineStatus::BuildingFromSd);
+    EXPECT_EQ(window->moveMode, MoveMode::Moving);
 }
 
 TEST_F(MainWindowNetwork, TheUploadOverlayIsShownAndClosedNeverToggled) {

@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, ClearingBeforeASlicerJobClosesDialogsAndTheBusyPages) {
     Preheat::instPreheat = new Preheat;
     new Manual;
     QTest::mouseClick(window->findChild<QToolButton*>("showInfo"), Qt::LeftButton);
-    window->machineStatus = 3;
+    window->machineStatus = MachineStatus::BuildingFromSd;
     window->clearAgoState();
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
     EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, ClearingBeforeASlicerJobClosesDialogsAndTheBusyPages) {
     EXPECT_EQ(Manual::instManual, nullptr);
     // Closed for the slicer's print, the jog page leaves the print's state alone once it is gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window->machineStatus, 3);
+    EXPECT_EQ(window->machineStatus, MachineStatus::BuildingFromSd);
 }
 
 }  // namespace

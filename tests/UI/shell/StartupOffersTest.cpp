@@ -54,14 +54,6 @@ TEST(SerialNumberSync, TheFileIsRewrittenOnlyForARealNumberNotYetSynchronised) {
     EXPECT_EQ(root.read("/opt/PROGRAM/config/serial_number"), std::string("OLD\ntrue\0junk\n", 14));
 }
 
-TEST(ProbeAnswer, OnlyASecondWordTMeansAProbe) {
-    EXPECT_TRUE(startupoffers::probeInAnswer("ok T"));
-    EXPECT_TRUE(startupoffers::probeInAnswer("ok T\n"));
-    EXPECT_FALSE(startupoffers::probeInAnswer("ok F"));
-    EXPECT_FALSE(startupoffers::probeInAnswer("read data failed,please retry\n"));
-    EXPECT_FALSE(startupoffers::probeInAnswer(""));
-}
-
 TEST(ResumeAdjustments, OutOfRangeValuesFallBackToNeutralOnes) {
     struct Case {
         _printcfg_t saved;

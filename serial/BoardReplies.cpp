@@ -1,10 +1,12 @@
-#include "UI/core/StatusReplies.h"
+#include "serial/BoardReplies.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
 #include "serial/BoardQueries.h"
+
+namespace board {
 
 namespace {
 
@@ -52,3 +54,23 @@ std::optional<float> positionFromReply(const QString& reply, int part) {
 std::optional<float> ePositionFromReply(const QString& reply) {
     return positionFromReply(reply, kEPart);
 }
+
+bool motionFinished(const QString& reply) {
+    return reply.split(' ').value(1).trimmed() == "F";
+}
+
+bool filamentPresent(const QString& reply) {
+    if (reply.contains("Fail")) return true;
+    return reply.split(' ').value(1).trimmed() == "T";
+}
+
+bool probeInAnswer(const QString& reply) {
+    return reply.split(' ', Qt::SkipEmptyParts).value(1).trimmed() == "T";
+}
+
+QString boardVersion(const QString& reply) {
+    const QString field = reply.split(' ').value(1).trimmed();
+    return field.right(field.size() - 2);
+}
+
+}  // namespace board

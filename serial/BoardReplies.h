@@ -1,7 +1,10 @@
 #pragma once
-// Reading the motion board's answers that the status refresh relies on.
+// Reading the motion board's answers to the commands of BoardCommands.h. A failure text of the
+// link is never read as an answer.
 #include <QString>
 #include <optional>
+
+namespace board {
 
 struct Temperatures {
     int nozzle = 0;
@@ -32,3 +35,21 @@ constexpr int kEPart = 8;
 std::optional<float> positionFromReply(const QString& reply, int part);
 // The E position.
 std::optional<float> ePositionFromReply(const QString& reply);
+
+// The "M121" answer: every move has ended when its second field, split at every blank (empty
+// fields count) and trimmed, is "F". Anything else, a failure text included, means moves are
+// under way.
+bool motionFinished(const QString& reply);
+
+// The "M113" answer: filament present when its second blank-separated word, trimmed, is "T", or
+// when the answer holds "Fail" (case-sensitive; none of the link's failure texts does).
+bool filamentPresent(const QString& reply);
+
+// The "M130" answer names a probe: its second blank-separated word is "T".
+bool probeInAnswer(const QString& reply);
+
+// The board's firmware version in its "M901" answer: the second field of the answer split at
+// single blanks, trimmed, without its first two characters (a one-character field stays whole).
+QString boardVersion(const QString& reply);
+
+}  // namespace board

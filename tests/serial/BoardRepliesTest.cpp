@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "UI/core/StatusReplies.h"
+#include "serial/BoardReplies.h"
 
 namespace {
+
+using namespace board;
 
 struct TemperatureCase {
     const char* reply;
@@ -65,6 +67,54 @@ TEST(EPosition, IsPartEightOfTheBlankAndColonSplitAndNeverMadeUp) {
                               "ok X:10.00 Y:5.00 Z:0.30 A:inf\n", "ok X:10.00 Y:5.00 Z:0.30 A:nan\n",
                               "ok X:10.00 Y:5.00 Z:0.30 A:1e39\n", "ok X:1 Y:2 Z:3 A:x\n", ""})
         EXPECT_EQ(ePositionFromReply(reply), std::nullopt) << reply;
+}
+
+TEST(MotionReply, OnlyASecondFieldFMeansEveryMoveEnded) {
+    EXPECT_TRUE(motionFinished("ok F"));
+    EXPECT_TRUE(motionFinished("ok F\r\n"));
+    EXPECT_FALSE(motionFinished("ok T"));
+    // Empty fields count: a doubled blank is no answer.
+    EXPECT_FALSE(motionFinished("ok  F"));
+    EXPECT_FALSE(motionFinished("okF"));
+    EXPECT_FALSE(motionFinished("read data failed,please retry\n"));
+    EXPECT_FALSE(motionFinished(""));
+}
+
+TEST(FilamentReply, ASecondWordTOrAFailMeansFilament) {
+    EXPECT_TRUE(filamentPresent("ok T"));
+    EXPECT_TRUE(filamentPresent("ok T\n"));
+    EXPECT_TRUE(filamentPresent("Fail"));
+    EXPECT_TRUE(filamentPresent("ok F Fail"));
+    EXPECT_FALSE(filamentPresent("ok F"));
+    EXPECT_FALSE(filamentPresent("ok fail"));
+    EXPECT_FALSE(filamentPresent("read data failed,please retry\n"));
+    EXPECT_FALSE(filamentPresent(""));
+}
+
+TEST(ProbeAnswer, OnlyASecondWordTMeansAProbe) {
+    EXPECT_TRUE(probeInAnswer("ok T"));
+    EXPECT_TRUE(probeInAnswer("ok T\n"));
+    EXPECT_FALSE(probeInAnswer("ok F"));
+    EXPECT_FALSE(probeInAnswer("read data failed,please retry\n"));
+    EXPECT_FALSE(probeInAnswer(""));
+}
+
+TEST(VersionReply, TheBoardVersionIsTheSecondFieldWithoutItsFirstTwoCharacters) {
+    struct Case {
+        const char* reply;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"ok V:2.0.5", "2.0.5"},
+        {"ok V:2.0.5 \r", "2.0.5"},
+        {"ok  V:2.0.5", ""},
+        {"okV:2.0.5", ""},
+        {"ok V", "V"},
+        {"ok V:", ""},
+        {"send failed.", "iled."},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(boardVersion(c.reply), c.version) << c.reply;
 }
 
 }  // namespace
