@@ -49,7 +49,8 @@ void Config::resetInstance() {
 Config::Config() : m_path(paths::configFile()), m_folder(paths::configDir()) {
     LOG_DEBUG();
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    readFromConfig();
+    const bool read = readFromConfig() == 0;
+    const Json::Value asRead = m_root;
     // A file that is not an object (e.g. a bare number) has no sections to keep.
     if (!m_root.isObject()) m_root = Json::Value(Json::objectValue);
     initLogConfig();
@@ -58,7 +59,8 @@ Config::Config() : m_path(paths::configFile()), m_folder(paths::configDir()) {
     initAutoCalibrationConfig();
     initRootConfig();
     m_constructing = false;
-    writeToConfig();
+    // A file that already holds all of it is left alone: a start writes and flushes nothing.
+    if (!read || m_root != asRead) writeToConfig();
 }
 
 template <typename T>
@@ -92,7 +94,11 @@ void Config::storeKey(Json::Value& section, const char* sectionName, const char*
         }
     }
     cache = value;
-    section[key] = toJson(value);
+    const Json::Value stored = toJson(value);
+    const Json::Value* before = section.find(key, key + std::strlen(key));
+    // The same value again changes nothing on storage, unless the last write failed.
+    if (before && *before == stored && !m_fileBehind) return;
+    section[key] = stored;
     m_root[sectionName] = section;
     if (!m_constructing) writeToConfig();
 }
@@ -167,7 +173,8 @@ int Config::writeToConfig() {
     std::error_code ec;
     if (!std::filesystem::is_directory(m_folder, ec) && !std::filesystem::create_directories(m_folder, ec))
         LOG_CRITICAL() << "cannot create" << qs(m_folder) << ":" << qs(ec.message());
-    if (!tools::writeFileAtomically(m_path, m_root.toStyledString())) {
+    m_fileBehind = !tools::writeFileAtomically(m_path, m_root.toStyledString());
+    if (m_fileBehind) {
         LOG_CRITICAL() << "open config file error.";
         return -1;
     }

@@ -2,8 +2,8 @@
 // The one store of persistent settings and counters, the JSON file config.json in the program's
 // config folder. One typed getter and setter per key, made from the table in Config/ConfigKeys.h; a
 // missing or unusable key takes its default, which is written back; every change rewrites the whole
-// file atomically. Used from the GUI thread, the print thread and the slicer server's client thread:
-// one lock serialises every call.
+// file atomically, and only a change does. Used from the GUI thread, the print thread and the slicer server's
+// client thread: one lock serialises every call.
 #include <json/json.h>
 
 #include <mutex>
@@ -120,8 +120,11 @@ private:
     const std::string m_path;
     const std::string m_folder;
     std::recursive_mutex m_mutex;
-    // While the constructor fills in defaults; it writes the file once at its end.
+    // While the constructor fills in defaults; it writes the file once at its end, when the file
+    // lacked anything.
     bool m_constructing = true;
+    // The last write failed: the file does not hold what is in memory.
+    bool m_fileBehind = false;
 
     static Config* m_singletonConfig;
 };

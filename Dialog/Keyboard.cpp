@@ -7,6 +7,7 @@
 #include "Dialog/KeyboardForm.h"
 #include "Dialog/KeysOnlyField.h"
 #include "Execute/OneTimesClicked.h"
+#include "Execute/PageLife.h"
 #include "tools/LogSite.h"
 
 using namespace keyboardform;
@@ -62,7 +63,7 @@ Keyboard::Keyboard(bool isPassword, QString text, QWidget* parent)
 
 Keyboard::~Keyboard() {
     LOG_CRITICAL();
-    if (instKeyboard == this) instKeyboard = nullptr;
+    forgetInstance(instKeyboard, this);
 }
 
 void Keyboard::connectTypingKeys() {

@@ -1,6 +1,7 @@
 #include "Dialog/NoButtonDialog.h"
 
 #include "Dialog/NoButtonDialogForm.h"
+#include "Execute/PageLife.h"
 
 NoButtonDialog* NoButtonDialog::instNoButtonDialog = nullptr;
 
@@ -13,5 +14,5 @@ NoButtonDialog::NoButtonDialog(QString title, QString text, QWidget* parent)
 }
 
 NoButtonDialog::~NoButtonDialog() {
-    if (instNoButtonDialog == this) instNoButtonDialog = nullptr;
+    forgetInstance(instNoButtonDialog, this);
 }

@@ -2,6 +2,7 @@
 
 #include "Dialog/OneButtonDialogForm.h"
 #include "Execute/OneTimesClicked.h"
+#include "Execute/PageLife.h"
 
 OneButtonDialog* OneButtonDialog::instOneButtonDialog = nullptr;
 
@@ -15,7 +16,7 @@ OneButtonDialog::OneButtonDialog(QString title, QString text, QString buttonText
 }
 
 OneButtonDialog::~OneButtonDialog() {
-    if (instOneButtonDialog == this) instOneButtonDialog = nullptr;
+    forgetInstance(instOneButtonDialog, this);
 }
 
 void OneButtonDialog::setLabelText(QString text) {

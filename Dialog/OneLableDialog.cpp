@@ -1,5 +1,7 @@
 #include "Dialog/OneLableDialog.h"
 
+#include "Execute/PageLife.h"
+
 OneLableDialog* OneLableDialog::instOneLableDialog = nullptr;
 
 OneLableDialog::OneLableDialog(QString text, QWidget* parent) : QDialog(parent), text(text) {
@@ -9,7 +11,7 @@ OneLableDialog::OneLableDialog(QString text, QWidget* parent) : QDialog(parent),
 }
 
 OneLableDialog::~OneLableDialog() {
-    if (instOneLableDialog == this) instOneLableDialog = nullptr;
+    forgetInstance(instOneLableDialog, this);
 }
 
 void OneLableDialog::setLabelText(QString text) {

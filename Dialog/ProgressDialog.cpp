@@ -4,6 +4,7 @@
 
 #include "Dialog/ProgressDialogForm.h"
 #include "Execute/OneTimesClicked.h"
+#include "Execute/PageLife.h"
 #include "tools/LogSite.h"
 
 ProgressDialog* ProgressDialog::instProgressDialog = nullptr;
@@ -20,7 +21,7 @@ ProgressDialog::ProgressDialog(QString title, QString label, QWidget* parent)
 }
 
 ProgressDialog::~ProgressDialog() {
-    if (instProgressDialog == this) instProgressDialog = nullptr;
+    forgetInstance(instProgressDialog, this);
 }
 
 void ProgressDialog::setMax(qint64 max) {

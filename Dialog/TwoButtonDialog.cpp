@@ -2,6 +2,7 @@
 
 #include "Dialog/TwoButtonDialogForm.h"
 #include "Execute/OneTimesClicked.h"
+#include "Execute/PageLife.h"
 
 TwoButtonDialog* TwoButtonDialog::instTwoButtonDialog = nullptr;
 
@@ -23,7 +24,7 @@ TwoButtonDialog::TwoButtonDialog(QString title, QString text, QString okText, QS
 
 TwoButtonDialog::~TwoButtonDialog() {
     // A newer question may have taken the pointer; it stays reachable.
-    if (instTwoButtonDialog == this) instTwoButtonDialog = nullptr;
+    forgetInstance(instTwoButtonDialog, this);
 }
 
 void TwoButtonDialog::on_ok_clicked() {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Execute/PageLife.h"
+
 namespace {
 
 constexpr int guardWindowMs = 100;
@@ -64,9 +66,9 @@ COneTimesClicked* OneTimesClicked() {
     return instance;
 }
 
-bool passTapGuard(QObject* handlerWidget) {
+bool passTapGuard(QWidget* handlerWidget) {
     if (OneTimesClicked()->isHasClicked()) return false;
-    const QPointer<QObject> alive(handlerWidget);
+    const QPointer<QWidget> handler(handlerWidget);
     OneTimesClicked()->setOneTimesClicked(nullptr, QStringLiteral("TOOLBUTTON_R25_STYLE"));
-    return !handlerWidget || alive;
+    return !handlerWidget || pageLives(handler);
 }

@@ -39,6 +39,7 @@ COneTimesClicked* OneTimesClicked();
 
 // The guarded-tap pattern in one call: false while a guarded tap is less than 100 ms old;
 // otherwise arms the guard (which delivers the taps queued meanwhile, so they meet the raised
-// flag) and returns true. With the handler's widget: also false when one of the events delivered
-// meanwhile deleted it, so that the handler does not go on with a widget that is gone.
-bool passTapGuard(QObject* handlerWidget = nullptr);
+// flag) and returns true. With the handler's page or dialog: also false when one of the events
+// delivered meanwhile closed or deleted it (pageLives), so that the handler does not go on with a
+// page that is gone.
+bool passTapGuard(QWidget* handlerWidget = nullptr);

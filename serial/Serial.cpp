@@ -167,18 +167,20 @@ bool Serial::inputPending() const {
     return m_fd >= 0 && ::ioctl(m_fd, FIONREAD, &count) == 0 && count > 0;
 }
 
-void Serial::drainUntilQuiet(int quietMs, int limitMs) {
+void Serial::drainUntilQuiet(int quietMs, int limitMs, int lines, int briefQuietMs) {
     if (m_fd < 0) return;
     // What was written must have left the port before the silence after it means anything.
     ::tcdrain(m_fd);
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::milliseconds(limitMs);
     std::size_t dropped = 0;
+    int linesLeft = lines;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
         if (left.count() <= 0) break;
+        const int quiet = lines > 0 && linesLeft <= 0 ? briefQuietMs : quietMs;
         pollfd readable{m_fd, POLLIN, 0};
-        const int ready = ::poll(&readable, 1, std::min<int>(quietMs, static_cast<int>(left.count())));
+        const int ready = ::poll(&readable, 1, std::min<int>(quiet, static_cast<int>(left.count())));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
         char buffer[MAX_COM_BUF];
@@ -186,6 +188,7 @@ void Serial::drainUntilQuiet(int quietMs, int limitMs) {
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         dropped += static_cast<std::size_t>(got);
+        linesLeft -= static_cast<int>(std::count(buffer, buffer + got, '\n'));
     }
     if (dropped > 0) LOG_DEBUG() << "dropped" << dropped << "bytes that answered no command";
 }

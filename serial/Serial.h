@@ -36,7 +36,9 @@ public:
     // Whether bytes wait in the input that no command asked for.
     bool inputPending() const;
     // Reads and drops what arrives until the line has been quiet for quietMs, at most limitMs.
-    void drainUntilQuiet(int quietMs, int limitMs);
+    // Once the replies known to be on their way (lines, counted by their line ends) have come,
+    // a quiet of briefQuietMs ends it.
+    void drainUntilQuiet(int quietMs, int limitMs, int lines = 0, int briefQuietMs = 0);
     // Discards pending input and output.
     int tcflush();
     std::string& errmsg() { return m_error; }

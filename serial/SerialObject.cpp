@@ -10,13 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 #include <thread>
 
 #include "gpio/Gpio.h"
 #include "serial/LinkTexts.h"
 #include "serial/Serial.h"
-#include "serial/StartupErrors.h"
 #include "tools/LogSite.h"
 
 namespace {
@@ -29,6 +27,10 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(10);
 // talking is not waited for longer than the limit.
 constexpr int kQuietLineMs = 50;
 constexpr int kDrainLimitMs = 2000;
+// Once every reply of the link test has come (within a millisecond or so), a short quiet shows
+// that nothing else follows them.
+constexpr int kAfterTestRepliesQuietMs = 2;
+constexpr int kLinkTestFrames = 3;
 
 using SendStatus = BoardLink::SendStatus;
 
@@ -146,7 +148,8 @@ void SerialObject::serialSendTest() {
     std::lock_guard<std::mutex> lock(m_serial_mutex);
     Serial* serial = m_serial.load();
     if (!serial) return;
-    for (int i = 0; i < 3; ++i) serial->send("M103");
+    for (int i = 0; i < kLinkTestFrames; ++i)
+        if (serial->send("M103") == 0) ++m_testRepliesDue;
     m_drainFirst = true;
 }
 
@@ -158,9 +161,10 @@ int SerialObject::serialPrint(QString path) {
 
 SerialObject::SendResult SerialObject::exchange(const std::string& cmd) {
     Serial* serial = m_serial.load();
+    // Pages and workers call from slots and threads, where an exception would end the program.
     if (!serial) {
         LOG_WARNING() << " m_serial is null.";
-        throw std::runtime_error(startupErrorText(InitSerialUnknownError).toStdString());
+        return {SendStatus::NotSent, linktext::kSendFailed, QString()};
     }
     // Refused before the flush: a frame that cannot be written must not wait out a read.
     if (!Serial::fitsFrame(cmd)) {
@@ -169,8 +173,10 @@ SerialObject::SendResult SerialObject::exchange(const std::string& cmd) {
     }
     // Bytes that came after the last reply belong to no command of ours, and more of them may
     // still be on the wire: a reply is never paired with a later command.
-    if (m_drainFirst || serial->inputPending()) serial->drainUntilQuiet(kQuietLineMs, kDrainLimitMs);
+    if (m_drainFirst || serial->inputPending())
+        serial->drainUntilQuiet(kQuietLineMs, kDrainLimitMs, m_testRepliesDue, kAfterTestRepliesQuietMs);
     m_drainFirst = false;
+    m_testRepliesDue = 0;
     std::string reply;
     serial->tcflush();
     serial->send(cmd);

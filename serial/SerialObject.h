@@ -159,5 +159,6 @@ private:
     // Replies of frames that nobody waits for (the link test, the rest of a broken reply) may
     // still be on the wire: the next exchange first waits until the line is quiet.
     bool m_drainFirst = false;
+    int m_testRepliesDue = 0;       // replies of the link test still to come
     bool m_lineUnreadable = false;  // under m_gpio_mutex: the warning is given once
 };

@@ -45,7 +45,7 @@ TimePoint Axes::moveTo(const Position& target, double feedMmPerMinute, TimePoint
     double distance = squared > 0 ? std::sqrt(squared) : std::abs(to_[kE] - from_[kE]);
     double seconds = feedMmPerMinute > 0 ? distance / (feedMmPerMinute / 60.0) : 0;
     start_ = start;
-    end_ = start + std::chrono::duration_cast<Nanoseconds>(std::chrono::duration<double>(seconds));
+    end_ = start + durationOf(seconds);
     return end_;
 }
 

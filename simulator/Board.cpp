@@ -25,8 +25,7 @@ int degrees(double c) {
 // "G4" holds its slot for P milliseconds, or S seconds.
 Nanoseconds dwell(const GCode& code) {
     const double ms = code.has('P') ? code.get('P') : code.has('S') ? code.get('S') * 1000 : 0;
-    return std::chrono::duration_cast<Nanoseconds>(
-        std::chrono::duration<double, std::milli>(std::max(0.0, ms)));
+    return durationOf(ms / 1000);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ std::string updateTestServer();
 // certificate store (the TLS library's default) when empty.
 std::string updateCaFile();
 
-// PRINTER_STARTUP_BENCH: set by the start-up benchmark, which leaves out the fixed waits.
+// PRINTER_STARTUP_BENCH: set by the start-up benchmark, which leaves out the fixed waits and is
+// told when the main window is first painted.
 bool startupBenchmarkRun();
 
 }  // namespace environment

@@ -75,7 +75,12 @@ public:
     explicit Follower(const std::string& file) : path(file) {}
 
     void start() {
-        thread = std::thread([this] { run(); });
+        try {
+            thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            // Then the digest is made in finish(), on the copy's thread, once the copy is complete.
+            LOG_CRITICAL() << "create pthread for the digest failed";
+        }
     }
     // The copy has come this far.
     void reached(qint64 bytes) {
@@ -94,8 +99,10 @@ public:
             abandoned = !complete;
             changed.notify_one();
         }
-        if (!thread.joinable()) return QString();
-        thread.join();
+        if (thread.joinable())
+            thread.join();
+        else if (complete)
+            run();
         return complete && ok ? hex(digest) : QString();
     }
 

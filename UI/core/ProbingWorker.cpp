@@ -42,6 +42,11 @@ void ProbingWorker::setTiming(Timing value) {
 
 ProbingWorker::ProbingWorker(SerialObject* serial) : serial(serial), timing(timingForNewWorkers) {
     ++workersAlive;
+    connect(this, &ProbingWorker::pointReadOnThread, this, &ProbingWorker::sig_showPoint,
+            Qt::QueuedConnection);
+    connect(this, &ProbingWorker::movesOverdueOnThread, this, &ProbingWorker::sig_movesTimedOut,
+            Qt::QueuedConnection);
+    connect(this, &ProbingWorker::runEndedOnThread, this, &ProbingWorker::reap, Qt::QueuedConnection);
 }
 
 ProbingWorker::~ProbingWorker() {
@@ -94,11 +99,7 @@ void ProbingWorker::run() {
         ended = true;
     }
     changed.notify_all();
-    onGuiThread([this] { reap(); });
-}
-
-void ProbingWorker::onGuiThread(std::function<void()> call) {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    emit runEndedOnThread();
 }
 
 void ProbingWorker::reap() {
@@ -198,7 +199,7 @@ int ProbingWorker::performAutoCalibrationProcess() {
             if (!stopRequested) {
                 LOG_WARNING() << "moves towards point" << current << "did not end in time";
                 check(board::kStop);
-                onGuiThread([this] { emit sig_movesTimedOut(); });
+                emit movesOverdueOnThread();
             }
             return -1;
         }
@@ -206,7 +207,7 @@ int ProbingWorker::performAutoCalibrationProcess() {
             LOG_DEBUG() << at.logLine;
             point = current + 1;
             phase = 0;
-            onGuiThread([this, next = current + 1] { emit sig_showPoint(next); });
+            emit pointReadOnThread(current + 1);
         }
         return 0;
     }

@@ -4,8 +4,8 @@
 // towards Z 0 and logs the Z at which the descent ended; then it parks the head above the centre
 // at the home height. It touches no widget: progress reaches the GUI thread by queued signals.
 //
-// The thread posts only to the worker object, which lives on the GUI thread and goes only after
-// the thread was joined; the signals are emitted there.
+// The thread signals only to the worker object, which lives on the GUI thread and goes only after
+// the thread was joined; the page's signals are emitted there.
 //
 // The page never waits for the thread. finish() asks it to stop; the thread ends at its next
 // command or wait, sends the page's closing commands after its own last one, and the worker
@@ -15,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -64,6 +63,10 @@ signals:
     // Emitted on the GUI thread.
     void sig_showPoint(int point);
     void sig_movesTimedOut();
+    // Emitted on the run's thread, queued to this object: each reaches the GUI thread as a value.
+    void pointReadOnThread(int next);
+    void movesOverdueOnThread();
+    void runEndedOnThread();
 
 private:
     friend void autoCalibrationPthread(void* worker);
@@ -74,8 +77,6 @@ private:
     QString check(const char* code);
     bool overdue() const;
     void sendClosingCommands();
-    // Runs call on the GUI thread, unless the worker is gone by then.
-    void onGuiThread(std::function<void()> call);
     void reap();
 
     SerialObject* serial;

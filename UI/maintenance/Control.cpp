@@ -29,7 +29,7 @@ Control::Control(QWidget* parent) : Page(parent), ui(new Ui::Control) {
 Control::~Control() {
     LOG_CRITICAL();
     delete ui;
-    instControl = nullptr;
+    forgetInstance(instControl, this);
 }
 
 void Control::initView() {
@@ -52,30 +52,30 @@ void Control::on_back_clicked() {
 
 void Control::on_showPreheat_clicked() {
     LOG_CRITICAL();
-    page::openOnce(Preheat::instPreheat, nullptr);
+    openOnce(Preheat::instPreheat, nullptr);
 }
 
 void Control::on_showManualControl_clicked() {
     LOG_CRITICAL();
-    page::openOnce(Manual::instManual, nullptr);
+    openOnce(Manual::instManual, nullptr);
 }
 
 void Control::on_showHome_clicked() {
     LOG_CRITICAL();
-    page::openOnce(Home::instHome, nullptr);
+    openOnce(Home::instHome, nullptr);
 }
 
 void Control::on_showLoad_clicked() {
     LOG_CRITICAL();
-    page::openOnce(LoadFilament::instLoadFilament, nullptr);
+    openOnce(LoadFilament::instLoadFilament, nullptr);
 }
 
 void Control::on_showUnload_clicked() {
     LOG_CRITICAL();
-    page::openOnce(UnloadFilament::instUnloadFilament, nullptr);
+    openOnce(UnloadFilament::instUnloadFilament, nullptr);
 }
 
 void Control::on_showLeveling_clicked() {
     LOG_CRITICAL();
-    page::openOnce(PlatformLevel::instPlatformLevel, nullptr);
+    openOnce(PlatformLevel::instPlatformLevel, nullptr);
 }

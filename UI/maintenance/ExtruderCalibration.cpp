@@ -42,7 +42,7 @@ ExtruderCalibration::ExtruderCalibration(QWidget* parent) : QWidget(parent), ui(
 ExtruderCalibration::~ExtruderCalibration() {
     CExecuteReturnHome::abandon(this);
     releaseWorker();
-    if (instExtruderCalibration == this) instExtruderCalibration = nullptr;
+    forgetInstance(instExtruderCalibration, this);
     delete ui;
 }
 
@@ -55,7 +55,7 @@ void ExtruderCalibration::closeForPrint() {
             LOG_WARNING() << "the probing worker is still in an exchange as the print starts";
     }
     releaseWorker();
-    instExtruderCalibration = nullptr;
+    forgetInstance(instExtruderCalibration, this);
     close();
 }
 

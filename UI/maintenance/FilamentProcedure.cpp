@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "Dialog/TwoButtonDialog.h"
+#include "Execute/PageLife.h"
 #include "UI/core/PageClock.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "UI/shell/MainWindow.h"
@@ -56,9 +57,9 @@ bool confirmCancel(QWidget* page, QPointer<TwoButtonDialog>& question, const QSt
                    const QString& text) {
     question = new TwoButtonDialog(title, text, "", "");
     TwoButtonDialog::instTwoButtonDialog = question;
-    QPointer<QWidget> alive(page);
+    const QPointer<QWidget> alive(page);
     const int answer = question->exec();
-    return alive && answer == 1;
+    return deliverPendingEvents(alive) && answer == 1;
 }
 
 void closeLater(QWidget* page, QToolButton* button, bool& closing, std::function<void()> close) {

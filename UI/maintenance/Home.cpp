@@ -30,7 +30,7 @@ Home::~Home() {
     LOG_CRITICAL();
     safeStop();
     machineReadyAfterPage(closedForPrint);
-    if (instHome == this) instHome = nullptr;
+    forgetInstance(instHome, this);
     delete ui;
 }
 
@@ -38,7 +38,7 @@ void Home::closeForPrint() {
     LOG_CRITICAL();
     closedForPrint = true;
     safeStop();
-    instHome = nullptr;
+    forgetInstance(instHome, this);
     close();
 }
 

@@ -48,14 +48,14 @@ LoadFilament::~LoadFilament() {
     safeStop(false);
     // A question about a page that is gone has no answer to wait for.
     if (question) question->close();
-    if (instLoadFilament == this) instLoadFilament = nullptr;
+    forgetInstance(instLoadFilament, this);
     delete ui;
 }
 
 void LoadFilament::closeForPrint() {
     LOG_CRITICAL();
     safeStop(true);
-    instLoadFilament = nullptr;
+    forgetInstance(instLoadFilament, this);
     close();
 }
 

@@ -41,7 +41,7 @@ Manual::~Manual() {
     LOG_CRITICAL();
     safeStop();
     machineReadyAfterPage(closedForPrint);
-    if (instManual == this) instManual = nullptr;
+    forgetInstance(instManual, this);
     delete ui;
 }
 
@@ -49,7 +49,7 @@ void Manual::closeForPrint() {
     LOG_CRITICAL();
     closedForPrint = true;
     safeStop();
-    instManual = nullptr;
+    forgetInstance(instManual, this);
     close();
 }
 

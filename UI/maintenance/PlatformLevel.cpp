@@ -1,7 +1,5 @@
 #include "UI/maintenance/PlatformLevel.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QtDebug>
 #include <array>
 #include <cmath>
@@ -82,7 +80,7 @@ PlatformLevel::~PlatformLevel() {
     LOG_CRITICAL();
     safeStop();
     machineReadyAfterPage(closedForPrint);
-    if (instPlatformLevel == this) instPlatformLevel = nullptr;
+    forgetInstance(instPlatformLevel, this);
     delete ui;
     // The OK handler may still hold the lock when an event it let through deleted the page;
     // only the GUI thread takes it, so this thread frees it before it goes.
@@ -94,7 +92,7 @@ void PlatformLevel::closeForPrint() {
     LOG_CRITICAL();
     closedForPrint = true;
     safeStop();
-    instPlatformLevel = nullptr;
+    forgetInstance(instPlatformLevel, this);
     close();
 }
 
@@ -133,15 +131,11 @@ void PlatformLevel::retranslate() {
 }
 
 void PlatformLevel::showOverlay(const QString& text) {
-    if (OneLableDialog::instOneLableDialog) return;
-    OneLableDialog::instOneLableDialog = new OneLableDialog(text, nullptr);
-    OneLableDialog::instOneLableDialog->show();
+    openOnce(OneLableDialog::instOneLableDialog, text, nullptr);
 }
 
 void PlatformLevel::closeOverlay() {
-    if (!OneLableDialog::instOneLableDialog) return;
-    OneLableDialog::instOneLableDialog->close();
-    OneLableDialog::instOneLableDialog = nullptr;
+    closeAndForget(OneLableDialog::instOneLableDialog);
 }
 
 void PlatformLevel::checkReturnHomeDone() {
@@ -164,12 +158,10 @@ void PlatformLevel::checkReturnHomeDone() {
     moving = false;
     serial->serialSendCode(board::levelDeclaration(storedOffset()));
     page::showTranslated(ui->label, [] { return tr("Calibration completed"); });
-    QPointer<PlatformLevel> alive(this);
     for (int i = 0; i < kCompletedPauses; ++i) {
         update();
         repaint();
-        QCoreApplication::processEvents();
-        if (!alive) return;
+        if (!deliverPendingEvents(this)) return;
         pageClock().pause(kCompletedShown);
     }
     close();
@@ -261,10 +253,8 @@ void PlatformLevel::on_ok_clicked() {
         lock.unlock();
         return;
     }
-    QPointer<PlatformLevel> alive(this);
     OneTimesClicked()->setOneTimesClicked(ui->ok, "TOOLBUTTON_DIALOG_YES_STYLE");
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!deliverPendingEvents(this)) return;
     switch (step) {
         case 1:
             moveToNextPoint(tr("Moving to Point 2.\nplease wait..."),

@@ -1,6 +1,5 @@
 #include "UI/maintenance/Preheat.h"
 
-#include <QPointer>
 #include <QProgressBar>
 #include <QtDebug>
 #include <cstdlib>
@@ -86,7 +85,7 @@ Preheat::~Preheat() {
     // Whatever way the page went, it no longer owns a heater: the next page starts both idle.
     preheatButtonExtruderState = kIdle;
     preheatButtonPlatformState = kIdle;
-    if (instPreheat == this) instPreheat = nullptr;
+    forgetInstance(instPreheat, this);
     delete ui;
 }
 
@@ -94,13 +93,12 @@ void Preheat::closeForPrint() {
     LOG_CRITICAL();
     repeatTimer->stop();
     tickTimer->stop();
-    instPreheat = nullptr;
+    forgetInstance(instPreheat, this);
     close();
 }
 
 void Preheat::on_back_clicked() {
-    QPointer<Preheat> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     LOG_CRITICAL();
     if (serial) {
         serial->HeatingPlatform(0);
@@ -135,8 +133,7 @@ void Preheat::on_platformTempPlus_released() {
 }
 
 void Preheat::startRepeat(int mode) {
-    QPointer<Preheat> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     holdMode = mode;
     repeatTimer->start();
 }

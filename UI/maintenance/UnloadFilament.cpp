@@ -60,14 +60,14 @@ UnloadFilament::~UnloadFilament() {
     LOG_CRITICAL();
     safeStop();
     if (question) question->close();
-    if (instUnloadFilament == this) instUnloadFilament = nullptr;
+    forgetInstance(instUnloadFilament, this);
     delete ui;
 }
 
 void UnloadFilament::closeForPrint() {
     LOG_CRITICAL();
     safeStop();
-    instUnloadFilament = nullptr;
+    forgetInstance(instUnloadFilament, this);
     close();
 }
 

@@ -1,6 +1,5 @@
 #include "UI/print/Build.h"
 
-#include <QPointer>
 #include <QtDebug>
 
 #include "Execute/OneTimesClicked.h"
@@ -39,27 +38,24 @@ Build::Build(QWidget* parent) : Page(parent), ui(new Ui::Build) {
 
 Build::~Build() {
     LOG_CRITICAL();
-    instBuild = nullptr;
+    forgetInstance(instBuild, this);
     delete ui;
 }
 
 void Build::openBrowser(int where) {
-    if (ShowTFCard::instShowTFCard) return;
-    (new ShowTFCard(static_cast<ShowFilesFromWhere>(where), nullptr))->show();
+    openOnce(ShowTFCard::instShowTFCard, static_cast<ShowFilesFromWhere>(where), nullptr);
 }
 
 void Build::on_upan_clicked() {
     LOG_CRITICAL();
-    QPointer<Build> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     if (!MainWindow::instMainWindow || !MainWindow::instMainWindow->usbMounted) return;
     openBrowser(FromUpan);
 }
 
 void Build::on_memory_clicked() {
     LOG_CRITICAL();
-    QPointer<Build> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     openBrowser(FromMemory);
 }
 

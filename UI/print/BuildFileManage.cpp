@@ -68,14 +68,11 @@ BuildFileManage::BuildFileManage(QString path, QWidget* parent)
 
 BuildFileManage::~BuildFileManage() {
     LOG_CRITICAL() << "~BuildFileManage";
-    instBuildFileManage = nullptr;
+    forgetInstance(instBuildFileManage, this);
     // A copy under way stops after its block and takes its partial file with it (the worker's
     // destructor waits for it).
     copier.cancel();
-    if (NoButtonDialog::instNoButtonDialog && copyKind == CopyKind::ForPrint) {
-        NoButtonDialog::instNoButtonDialog->close();
-        NoButtonDialog::instNoButtonDialog = nullptr;
-    }
+    if (copyKind == CopyKind::ForPrint) closeAndForget(NoButtonDialog::instNoButtonDialog);
     delete ui;
 }
 
@@ -134,14 +131,14 @@ void BuildFileManage::thumbnailShow() {
 void BuildFileManage::oneButtonDialogShow(QString text) {
     showNotice("", text);
     repaint();
-    QCoreApplication::processEvents();
+    deliverPendingEvents(this);
 }
 
 void BuildFileManage::on_deleteFile_clicked() {
-    QPointer<BuildFileManage> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
+    const QPointer<QWidget> page(this);
     const bool yes = askToDelete();
-    if (!alive) return;
+    if (!deliverPendingEvents(page)) return;
     if (yes) {
         if (QFileInfo::exists(filePath)) {
             LOG_DEBUG() << "remove file: " << quoted(filePath);
@@ -156,8 +153,7 @@ void BuildFileManage::on_deleteFile_clicked() {
 
 void BuildFileManage::on_buildPrint_clicked() {
     LOG_CRITICAL();
-    QPointer<BuildFileManage> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     if (BuildPrint::instBuildPrint || copier.running()) return;
     if (!isOnUsb) {
         openPrintPage(filePath);
@@ -191,8 +187,7 @@ void BuildFileManage::startPrintCopy() {
 
 void BuildFileManage::on_copyFile_clicked() {
     LOG_CRITICAL();
-    QPointer<BuildFileManage> alive(this);
-    if (!passTapGuard() || !alive || copier.running()) return;
+    if (!passTapGuard(this) || copier.running()) return;
     if (!MainWindow::instMainWindow || !MainWindow::instMainWindow->usbMounted) {
         oneButtonDialogShow(tr("Please insert USB Disk !"));
         return;
@@ -222,10 +217,7 @@ void BuildFileManage::copyFinished(int result) {
 void BuildFileManage::printCopyFinished(int result) {
     const QString copied = printCopyDst;
     printCopyDst.clear();
-    if (NoButtonDialog::instNoButtonDialog) {
-        NoButtonDialog::instNoButtonDialog->close();
-        NoButtonDialog::instNoButtonDialog = nullptr;
-    }
+    closeAndForget(NoButtonDialog::instNoButtonDialog);
     if (result != FileCopy::Copied) {
         LOG_CRITICAL() << "the copy for printing failed:" << result;
         oneButtonDialogShow(tr("Please retry"));
@@ -268,10 +260,7 @@ void BuildFileManage::slot_usbRemove() {
     // stays.
     copier.diskGone();
     if (!isOnUsb) return;
-    if (TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog->close();
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-    }
+    closeAndForget(TwoButtonDialog::instTwoButtonDialog);
     close();
 }
 

@@ -1,6 +1,5 @@
 #include "UI/print/BuildPrint.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -75,14 +74,6 @@ const char* playLookStyle(bool pause) {
                    "QToolButton:pressed{background-image:url(:/Resource/icon/Resume_c.png);}";
 }
 
-// Closes the open dialog or pop-up and forgets it; it deletes itself when the event loop next runs.
-template <typename T>
-void closeAndForget(T*& instance) {
-    if (!instance) return;
-    instance->close();
-    instance = nullptr;
-}
-
 }  // namespace
 
 BuildPrint::BuildPrint(QString path, QWidget* parent)
@@ -140,7 +131,7 @@ BuildPrint::~BuildPrint() {
     closeAndForget(OneLableDialog::instOneLableDialog);
     closeAndForget(PrintDetail::instPrintDetail);
     closeAndForget(PrintCtl::instHandle);
-    instBuildPrint = nullptr;
+    forgetInstance(instBuildPrint, this);
     delete ui;
 }
 
@@ -181,8 +172,7 @@ void BuildPrint::refuseFile() {
     LOG_CRITICAL() << "File format error" << '"' + printFilePath + '"';
     showNotice(tr("File format error"), tr("File format error"));
     repaint();
-    QCoreApplication::processEvents();
-    close();
+    if (deliverPendingEvents(this)) close();
 }
 
 void BuildPrint::initView() {
@@ -323,10 +313,13 @@ void BuildPrint::checkSpecifiedLocationMove() {
 
 void BuildPrint::showExtruderTemp() {
     if (!hub()) return;
+    // The steps below may deliver events or end the job and close the page; the tick ends with it.
+    const QPointer<QWidget> page(this);
     if (isGx) showRemainingTime();
     updateSetParam(printZOffset, printSpeedPercent);
     showBuildTime();
     if (printState == PrintState::Printing) checkFilamentRunOut();
+    if (!pageLives(page)) return;
     const int nozzle = hub()->getCurrentExtruderTemp();
     const int nozzleTarget = hub()->getTargetExtruderTemp();
     const int platform = hub()->getCurrentPlatformTemp();
@@ -336,12 +329,15 @@ void BuildPrint::showExtruderTemp() {
     if (!fileSendingNow()) {
         adoptTargetsSetElsewhere();
         watchHeating(nozzle, platform);
+        if (!pageLives(page)) return;
         printFileNoSendProcess(nozzle);
+        if (!pageLives(page)) return;
     } else {
         printFileHasSendProcess();
     }
     if (nozzle > board::kNozzleOverTemperature) {
         overTemperatureStop(nozzle);
+        if (!pageLives(page)) return;
     } else {
         overTemperature = false;
     }
@@ -463,7 +459,7 @@ void BuildPrint::checkFilamentRunOut() {
     if (!config()->getFilamentDetect() || hub()->filamentCheckStatu()) return;
     showNewNotice("", tr("No material detected. Please\nload material before resuming\nthe print."),
                   tr("OK"));
-    QCoreApplication::processEvents();
+    if (!deliverPendingEvents(this)) return;
     playTune(buzzerPlay::TuneFilamentStart);
     QThread::msleep(2000);
     on_play_pause_pressed();
@@ -480,14 +476,9 @@ void BuildPrint::overTemperatureStop(int nozzle) {
     showNotice("", tr("Abnormally print.\nPlease check the extruder."));
     repaint();
     update();
-    QPointer<BuildPrint> alive(this);
-    QCoreApplication::processEvents();
-    if (!alive || printState == PrintState::Stopping) return;
+    if (!deliverPendingEvents(this) || printState == PrintState::Stopping) return;
     // A question open meanwhile (the cancel confirmation) is answered by the stop itself.
-    if (TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog->close();
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-    }
+    closeAndForget(TwoButtonDialog::instTwoButtonDialog);
     stopJob();
 }
 
@@ -501,8 +492,7 @@ void BuildPrint::on_play_pause_pressed() {
         return;
     }
     if (printState == PrintState::Stopping) return;
-    QPointer<BuildPrint> alive(this);
-    if (!passTapGuard() || !alive) return;
+    if (!passTapGuard(this)) return;
     if (printState == PrintState::Printing) {
         printState = PrintState::Paused;
         printPlayPauseDo();
@@ -685,15 +675,14 @@ void BuildPrint::on_stop_clicked() {
         closeAndForget(PrintCtl::instHandle);
         return;
     }
-    QPointer<BuildPrint> alive(this);
-    if (!passTapGuard() || !alive || printState == PrintState::Stopping) return;
-    QCoreApplication::processEvents();
-    if (!alive || TwoButtonDialog::instTwoButtonDialog) return;
+    if (!passTapGuard(this) || printState == PrintState::Stopping) return;
+    if (!deliverPendingEvents(this) || TwoButtonDialog::instTwoButtonDialog) return;
     auto* question = new TwoButtonDialog(tr("Cancel print job"), tr("Are you sure to\n cancel print job?"),
                                          tr("YES"), tr("NO"));
     TwoButtonDialog::instTwoButtonDialog = question;
+    const QPointer<QWidget> page(this);
     const int answer = question->exec();
-    if (!alive || answer != 1) return;
+    if (!deliverPendingEvents(page) || answer != 1) return;
     closeAndForget(PrintCtl::instHandle);
     serial->resetPrintingAdjust();
     printStop();
@@ -712,7 +701,7 @@ void BuildPrint::stopJob() {
         ui->buildSetting->setEnabled(false);
         ui->play_pause->setEnabled(false);
         ui->stop->setEnabled(false);
-        QCoreApplication::processEvents();
+        deliverPendingEvents(this);
         return;
     }
     serial->serialCheckCode(board::kStop);
@@ -734,7 +723,7 @@ void BuildPrint::slot_printQuit() {
     serial->serialSendCode(board::moveXYCode(corner, corner, board::kTravelFeed));
     setButtons(false);
     showOverlay(tr("Cancelling Build..."));
-    QCoreApplication::processEvents();
+    if (!deliverPendingEvents(this)) return;
     QTimer::singleShot(kTickMs, this, &BuildPrint::checkMove);
 }
 
@@ -760,8 +749,7 @@ void BuildPrint::checkPrintOverMove() {
     QThread::msleep(3000);
     serial->serialCheckCode(board::kMotorsOff);
     showNewNotice(tr("Build Completed"), tr("Build completed!"));
-    QCoreApplication::processEvents();
-    close();
+    if (deliverPendingEvents(this)) close();
 }
 
 // The engine could not go on (a file it cannot read, a board out of reach): never "completed".
@@ -776,8 +764,7 @@ void BuildPrint::failJob(const QString& why) {
     serial->serialCheckCode(board::kStop);
     heatersOff();
     showNewNotice("", why);
-    QCoreApplication::processEvents();
-    close();
+    if (deliverPendingEvents(this)) close();
 }
 
 // --- Looks ------------------------------------------------------------------------------------
@@ -823,16 +810,12 @@ void BuildPrint::retranslate() {
 
 void BuildPrint::on_buildSetting_pressed() {
     LOG_CRITICAL();
-    QPointer<BuildPrint> alive(this);
-    if (!passTapGuard() || !alive) return;
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!passTapGuard(this) || !deliverPendingEvents(this)) return;
     if (PrintCtl::instHandle) {
         closeAndForget(PrintCtl::instHandle);
         return;
     }
-    PrintCtl::instHandle = new PrintCtl(isGx, materialUsed, m_buildFileNozzleTemp, m_buildFilePlatformTemp);
-    PrintCtl::instHandle->show();
+    openOnce(PrintCtl::instHandle, isGx, materialUsed, m_buildFileNozzleTemp, m_buildFilePlatformTemp);
 }
 
 // A press on the page outside the pop-up's neighbourhood closes the pop-up.

@@ -1,7 +1,5 @@
 #include "UI/print/ChangFilament.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QtDebug>
 
 #include "Execute/ExecuteGetSerialObject.h"
@@ -52,7 +50,7 @@ ChangFilament::ChangFilament(QWidget* parent) : Page(parent), ui(new Ui::ChangFi
 ChangFilament::~ChangFilament() {
     LOG_CRITICAL();
     checkTimer->stop();
-    if (instHandle == this) instHandle = nullptr;
+    forgetInstance(instHandle, this);
     delete ui;
 }
 
@@ -163,9 +161,7 @@ void ChangFilament::on_ok_clicked() {
     ui->ok->hide();
     ui->tips->update();
     repaint();
-    QPointer<ChangFilament> alive(this);
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!deliverPendingEvents(this)) return;
     loadStep = LoadHeating;
     serial->Heating(extruderSetTemp);
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "Dialog/ProgressDialog.h"
+#include "Execute/PageLife.h"
 #include "UI/print/CopyWorker.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CopyProgress::close() {
     timer->stop();
     if (!dialog) return;
     dialog->disconnect(worker);
-    if (ProgressDialog::instProgressDialog == dialog) ProgressDialog::instProgressDialog = nullptr;
+    forgetInstance(ProgressDialog::instProgressDialog, dialog.data());
     dialog->close();
     dialog = nullptr;
 }

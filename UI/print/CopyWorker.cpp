@@ -25,7 +25,9 @@ long long freeSpace(const QString& folder) {
 
 }  // namespace
 
-CopyWorker::CopyWorker(QObject* parent) : QObject(parent) {}
+CopyWorker::CopyWorker(QObject* parent) : QObject(parent) {
+    connect(this, &CopyWorker::copyEndedOnThread, this, &CopyWorker::joinAndReport, Qt::QueuedConnection);
+}
 
 CopyWorker::~CopyWorker() {
     if (!thread.joinable()) return;
@@ -39,20 +41,18 @@ bool CopyWorker::start(std::vector<FileCopy::Item> items, int attempts, FileCopy
     try {
         thread = std::thread([this, items = std::move(items), attempts, stamp = std::move(stamp)] {
             const int result = copy.copyAll(items, attempts, stamp);
-            const int copied = copy.copiedFiles();
-            QMetaObject::invokeMethod(
-                this,
-                [this, result, copied] {
-                    thread.join();
-                    emit finished(result, copied);
-                },
-                Qt::QueuedConnection);
+            emit copyEndedOnThread(result, copy.copiedFiles());
         });
     } catch (const std::system_error&) {
         LOG_CRITICAL() << "create pthread copy failed";
         return false;
     }
     return true;
+}
+
+void CopyWorker::joinAndReport(int result, int copiedFiles) {
+    thread.join();
+    emit finished(result, copiedFiles);
 }
 
 bool CopyWorker::roomFor(const std::vector<FileCopy::Item>& items, const QString& targetFolder) {

@@ -37,8 +37,12 @@ public:
 signals:
     // On the GUI thread, the worker joined: a FileCopy::Result and the items copied.
     void finished(int result, int copiedFiles);
+    // On the worker, queued to this object: the result reaches the GUI thread as values.
+    void copyEndedOnThread(int result, int copiedFiles);
 
 private:
+    void joinAndReport(int result, int copiedFiles);
+
     FileCopy copy;
     std::thread thread;
 };

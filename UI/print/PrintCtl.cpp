@@ -42,11 +42,8 @@ PrintCtl::PrintCtl(bool isGx, int materialUsed, int nozzleTargetTemp, int plateT
 
 PrintCtl::~PrintCtl() {
     LOG_CRITICAL();
-    if (PrintDetail::instPrintDetail) {
-        PrintDetail::instPrintDetail->close();
-        PrintDetail::instPrintDetail = nullptr;
-    }
-    if (instHandle == this) instHandle = nullptr;
+    closeAndForget(PrintDetail::instPrintDetail);
+    forgetInstance(instHandle, this);
     delete ui;
 }
 
@@ -78,18 +75,18 @@ void PrintCtl::on_ChangeFilament_clicked() {
     auto* question = new TwoButtonDialog(tr("Cancel print job"), tr("Are you sure to\n pause print job?"),
                                          tr("YES"), tr("NO"));
     TwoButtonDialog::instTwoButtonDialog = question;
-    QPointer<PrintCtl> alive(this);
+    const QPointer<QWidget> popUp(this);
     const int answer = question->exec();
     // While the question was open, this pop-up may have been closed and deleted (a run-out, a
     // file's "M25"), and so may the print page: from here on only what is still there is used.
+    const bool popUpLives = deliverPendingEvents(popUp);
     if (answer != 1) return;
     BuildPrint* printPage = BuildPrint::instBuildPrint;
     if (printPage && printPage->printState != BuildPrint::PrintState::Stopping) {
         printPage->PausePrint();
-        if (!ChangFilament::instHandle) ChangFilament::instHandle = new ChangFilament(nullptr);
-        ChangFilament::instHandle->show();
+        openOnce(ChangFilament::instHandle, nullptr);
     }
-    if (!alive) return;
-    if (instHandle == this) instHandle = nullptr;
+    if (!popUpLives) return;
+    forgetInstance(instHandle, this);
     close();
 }

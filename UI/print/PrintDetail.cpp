@@ -1,6 +1,5 @@
 #include "UI/print/PrintDetail.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <QtDebug>
@@ -78,7 +77,7 @@ PrintDetail::PrintDetail(bool flag, bool isGx, int materialUsed, QWidget* parent
 
 PrintDetail::~PrintDetail() {
     LOG_CRITICAL() << "~PrintDetail";
-    if (instPrintDetail == this) instPrintDetail = nullptr;
+    forgetInstance(instPrintDetail, this);
     delete ui;
 }
 
@@ -228,7 +227,7 @@ void PrintDetail::on_ok_clicked() {
     } else {
         showNotice("", tr("Parameter set successfully"));
     }
-    QCoreApplication::processEvents();
+    deliverPendingEvents(this);
 }
 
 void PrintDetail::on_ok_2_clicked() {

@@ -106,15 +106,9 @@ ShowTFCard::~ShowTFCard() {
     LOG_CRITICAL();
     fileList.clear();
     selectFileList.clear();
-    if (TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog->close();
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-    }
-    if (OneButtonDialog::instOneButtonDialog) {
-        OneButtonDialog::instOneButtonDialog->close();
-        OneButtonDialog::instOneButtonDialog = nullptr;
-    }
-    instShowTFCard = nullptr;
+    closeAndForget(TwoButtonDialog::instTwoButtonDialog);
+    closeAndForget(OneButtonDialog::instOneButtonDialog);
+    forgetInstance(instShowTFCard, this);
     delete ui;
 }
 
@@ -332,14 +326,13 @@ void ShowTFCard::on_back_clicked() {
 void ShowTFCard::on_delectBtn_clicked() {
     if (selectFileList.isEmpty()) return;
     if (TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog->close();
-        QCoreApplication::processEvents();
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
+        closeAndForget(TwoButtonDialog::instTwoButtonDialog);
+        if (!deliverPendingEvents(this)) return;
     }
-    QPointer<ShowTFCard> alive(this);
+    const QPointer<QWidget> page(this);
     const bool yes = askToDelete();
     // The page may have gone meanwhile (the USB disk was pulled); then nothing is deleted.
-    if (!alive) return;
+    if (!deliverPendingEvents(page)) return;
     if (yes) {
         for (const QString& path : selectFileList) {
             LOG_DEBUG() << "delete select file:" << quoted(path);

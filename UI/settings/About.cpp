@@ -1,6 +1,5 @@
 #include "UI/settings/About.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QtDebug>
@@ -71,7 +70,7 @@ About::~About() {
     }
     refreshWake.notify_all();
     if (statusThread.joinable()) statusThread.join();
-    instAbout = nullptr;
+    forgetInstance(instAbout, this);
     delete ui;
 }
 
@@ -170,11 +169,13 @@ bool About::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void About::exportLog() {
-    QPointer<About> alive(this);
-    const auto showOutcome = [this, &alive](const QString& text) {
+    // The export goes on, and says how it went, whether the page lives or not.
+    const QPointer<QWidget> page(this);
+    const auto showOutcome = [&page](const QString& text) {
         showNotice("", text);
-        if (alive) update();
-        QCoreApplication::processEvents();
+        if (!page) return;
+        page->update();
+        deliverPendingEvents(page);
     };
     const bool mounted = MainWindow::instMainWindow && MainWindow::instMainWindow->usbMounted;
     if (!mounted) {
@@ -186,7 +187,7 @@ void About::exportLog() {
     QPointer<NoButtonDialog> busy = new NoButtonDialog("", tr("export..."));
     busy->show();
     update();
-    QCoreApplication::processEvents();
+    deliverPendingEvents(this);
     const logexport::Result result = logexport::exportLog(mounted);
     if (busy) busy->close();
     NoButtonDialog::instNoButtonDialog = othersBusy;

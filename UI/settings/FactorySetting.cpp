@@ -1,7 +1,5 @@
 #include "UI/settings/FactorySetting.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QtDebug>
 
 #include "Dialog/TwoButtonDialog.h"
@@ -40,7 +38,7 @@ FactorySetting::FactorySetting(QWidget* parent) : Page(parent), ui(new Ui::Facto
 
 FactorySetting::~FactorySetting() {
     LOG_CRITICAL();
-    instFactorySetting = nullptr;
+    forgetInstance(instFactorySetting, this);
     delete ui;
 }
 
@@ -74,13 +72,12 @@ void FactorySetting::on_start_stop_pressed() {
         return;
     }
     confirmState = 1;
-    QPointer<FactorySetting> alive(this);
     auto* question =
         new TwoButtonDialog(tr("Confirm"), tr("Restore to factory setting?"), tr("Yes"), tr("No"));
     TwoButtonDialog::instTwoButtonDialog = question;
+    const QPointer<QWidget> page(this);
     const int answer = question->exec();
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!deliverPendingEvents(page)) return;
     if (answer != 1) {
         close();
         return;

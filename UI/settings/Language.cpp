@@ -53,7 +53,7 @@ Language::Language(QWidget* parent) : Page(parent), ui(new Ui::Language) {
 Language::~Language() {
     LOG_CRITICAL();
     delete ui;
-    instLanguage = nullptr;
+    forgetInstance(instLanguage, this);
 }
 
 void Language::initView() {
@@ -71,7 +71,7 @@ void Language::retranslate() {
     ui->retranslateUi(this);
 }
 
-void Language::loadLanguage(QString code) {
+bool Language::loadLanguage(QString code) {
     LOG_CRITICAL() << code;
     Config* config = getConfigFile()->configFile();
     if (loadCatalogue(code)) {
@@ -80,14 +80,16 @@ void Language::loadLanguage(QString code) {
         // The stored language stays, and stays on screen.
         loadCatalogue(QString::fromStdString(config->getPrinterLanguage()));
         auto* notice = new OneButtonDialog("", tr("This language cannot be loaded."), "");
+        const QPointer<QWidget> page(this);
         notice->exec();
+        if (!deliverPendingEvents(page)) return false;
     }
     emit translatorChanged();
+    return true;
 }
 
 void Language::choose(const QString& code) {
-    loadLanguage(code);
-    initView();
+    if (loadLanguage(code)) initView();
 }
 
 void Language::on_chooseChinese_pressed() {

@@ -45,8 +45,9 @@ private slots:
     void on_chooseGerman_pressed();
     void on_chooseSpanish_pressed();
     void on_back_clicked();
-    // Loads and stores a choice and tells the main window and the settings page.
-    void loadLanguage(QString code);
+    // Loads and stores a choice and tells the main window and the settings page; false when the
+    // page went while its notice was open.
+    bool loadLanguage(QString code);
 
 private:
     void choose(const QString& code);

@@ -1,7 +1,5 @@
 #include "UI/settings/Scanner.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QTimer>
 #include <QtDebug>
@@ -88,7 +86,7 @@ void Scanner::on_ok_pressed() {
         showNotice("", tr("Failed to save serial number!"));
         return;
     }
-    ::sync();
+    // The atomic writer has flushed the file and its folder: no sync() of every file system.
     LOG_CRITICAL() << " serialNumber:" << number;
     continueStartup();
 }

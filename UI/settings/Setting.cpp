@@ -44,7 +44,7 @@ Setting::Setting(QWidget* parent)
 Setting::~Setting() {
     LOG_CRITICAL();
     delete ui;
-    instSetting = nullptr;
+    forgetInstance(instSetting, this);
 }
 
 void Setting::initView() {
@@ -107,24 +107,24 @@ void Setting::on_showFilamentDetect_clicked() {
 }
 
 void Setting::on_showLanguage_clicked() {
-    page::openOnce(Language::instLanguage, nullptr);
+    openOnce(Language::instLanguage, nullptr);
 }
 
 void Setting::on_showWifi_clicked() {
-    page::openOnce(WIFIPage::instWIFIPage, nullptr);
+    openOnce(WIFIPage::instWIFIPage, nullptr);
 }
 
 // A firmware found is installed only after the user's answer on the page.
 void Setting::on_showUpgrade_clicked() {
-    page::openOnce(Update::instUpdate, false, nullptr);
+    openOnce(Update::instUpdate, false, nullptr);
 }
 
 void Setting::on_showFactorySetting_clicked() {
-    page::openOnce(FactorySetting::instFactorySetting, nullptr);
+    openOnce(FactorySetting::instFactorySetting, nullptr);
 }
 
 void Setting::on_showExtruderCalibration_clicked() {
-    page::openOnce(ExtruderCalibration::instExtruderCalibration, nullptr);
+    openOnce(ExtruderCalibration::instExtruderCalibration, nullptr);
 }
 
 void Setting::on_back_clicked() {

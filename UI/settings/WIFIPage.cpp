@@ -1,12 +1,10 @@
 #include "UI/settings/WIFIPage.h"
 
 #include <QBrush>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtDebug>
@@ -107,11 +105,8 @@ WIFIPage::WIFIPage(QWidget* parent) : Page(parent), form(new Ui_WIFIPage) {
 WIFIPage::~WIFIPage() {
     LOG_CRITICAL();
     if (scanThread) pthread_join(scanThread, nullptr);
-    if (OneLableDialog::instOneLableDialog) {
-        OneLableDialog::instOneLableDialog->close();
-        OneLableDialog::instOneLableDialog = nullptr;
-    }
-    if (instWIFIPage == this) instWIFIPage = nullptr;
+    closeAndForget(OneLableDialog::instOneLableDialog);
+    forgetInstance(instWIFIPage, this);
 }
 
 // ---- the list -------------------------------------------------------------------------------
@@ -120,10 +115,8 @@ void WIFIPage::getInitWIFIList() {
     LOG_CRITICAL();
     // Busy before the overlay's events run: a success delivered meanwhile waits for the list.
     if (!beginScan()) return;
-    QPointer<WIFIPage> alive(this);
     setOverlay(tr("Scanning…"));
-    QCoreApplication::processEvents();
-    if (alive) launchScan("create initWiFIListPthread error");
+    if (deliverPendingEvents(this)) launchScan("create initWiFIListPthread error");
 }
 
 bool WIFIPage::beginScan() {
@@ -165,7 +158,7 @@ void WIFIPage::hideOneLableDialog(wifipage::ScanResult result) {
     showList();
     scanEnded();
     hideOverlay();
-    QCoreApplication::processEvents();
+    deliverPendingEvents(this);
 }
 
 void WIFIPage::getWIFIList(const wifipage::ScanResult& scan) {
@@ -248,11 +241,11 @@ void WIFIPage::itemDoClicked(QTableWidgetItem* item) {
 
     // The list may be rebuilt while the question is open (a success arriving), which deletes the
     // row's items: the forget goes by the name asked about.
-    QPointer<WIFIPage> alive(this);
     auto* question =
         new TwoButtonDialog(tr("Forget SSID"), tr("Forget SSID") + "\n" + ssid, QString(), QString());
+    const QPointer<QWidget> page(this);
     const int answer = question->exec();
-    if (answer == 1 && alive) itemDoubleClicked(ssid);
+    if (deliverPendingEvents(page) && answer == 1) itemDoubleClicked(ssid);
 }
 
 void WIFIPage::timerOut() {
@@ -310,12 +303,10 @@ void WIFIPage::handleReceiveData() {
         showNotice(tr("Password is too short"), tr("Password is\n less than 8 characters"));
         return;
     }
-    QPointer<WIFIPage> alive(this);
     currentSsid.clear();
     mainWindow()->networkMode = MainWindow::WifiStation;
     changeUIForWIFIConnecting();
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!deliverPendingEvents(this)) return;
     selectedWifi.setPassword(typed);
     wifi->wifiStaStart();
     wifi->wifiConnect(selectedWifi);  // a connect that cannot start ends in the failed signal
@@ -380,7 +371,6 @@ void WIFIPage::on_switch_2_clicked() {
     doubleClicked = false;
     clickedItem = nullptr;
     if (!passTapGuard(this)) return;
-    QPointer<WIFIPage> alive(this);
     LOG_CRITICAL() << "station" << (switchState == 1 ? "on" : "off");
     MainWindow* window = mainWindow();
     Config* config = getConfigFile()->configFile();
@@ -397,9 +387,8 @@ void WIFIPage::on_switch_2_clicked() {
         showNetworkWidgets(true);
         changeUIForWIFIConnecting();
         setOverlay(tr("Scanning…"));
-        QCoreApplication::processEvents();
+        if (!deliverPendingEvents(this)) return;
         repaint();
-        if (!alive) return;
         // Busy before the station starts: its first success waits for the new list.
         const bool scanning = beginScan();
         wifi->wifiStaStart();
@@ -417,8 +406,7 @@ void WIFIPage::on_switch_2_clicked() {
     setSwitchIcon("OFF");
     form->tableWidget->clear();
     showNetworkWidgets(false);
-    QCoreApplication::processEvents();
-    if (alive) wifi->wifiStaStop();
+    if (deliverPendingEvents(this)) wifi->wifiStaStop();
 }
 
 // ---- pieces ---------------------------------------------------------------------------------

@@ -70,14 +70,6 @@ void setStatusIcon(QToolButton* button, const QString& name) {
     button->setIcon(icon);
 }
 
-// Closes an open dialog or page and forgets it; it deletes itself when the event loop next runs.
-template <typename T>
-void closeAndForget(T*& instance) {
-    if (!instance) return;
-    instance->close();
-    instance = nullptr;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow) {
@@ -382,9 +374,7 @@ void MainWindow::on_showBuild_released() {
 }
 
 void MainWindow::on_showBuild_clicked() {
-    if (Build::instBuild) return;
-    Build::instBuild = new Build(nullptr);
-    Build::instBuild->show();
+    openOnce(Build::instBuild, nullptr);
 }
 
 void MainWindow::on_showControl_pressed() {
@@ -398,9 +388,7 @@ void MainWindow::on_showControl_released() {
 }
 
 void MainWindow::on_showControl_clicked() {
-    if (Control::instControl) return;
-    Control::instControl = new Control(nullptr);
-    Control::instControl->show();
+    openOnce(Control::instControl, nullptr);
 }
 
 void MainWindow::on_showTool_pressed() {
@@ -414,9 +402,7 @@ void MainWindow::on_showTool_released() {
 }
 
 void MainWindow::on_showTool_clicked() {
-    if (Setting::instSetting) return;
-    Setting::instSetting = new Setting(nullptr);
-    Setting::instSetting->show();
+    openOnce(Setting::instSetting, nullptr);
 }
 
 void MainWindow::on_showInfo_pressed() {
@@ -430,7 +416,5 @@ void MainWindow::on_showInfo_released() {
 }
 
 void MainWindow::on_showInfo_clicked() {
-    if (About::instAbout) return;
-    About::instAbout = new About(nullptr);
-    About::instAbout->show();
+    openOnce(About::instAbout, nullptr);
 }

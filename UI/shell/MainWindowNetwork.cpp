@@ -178,9 +178,7 @@ int MainWindow::getLocalMac(std::string ifname, std::string& mac) {
 }
 
 void MainWindow::dialogClose() {
-    if (!sendFileDialog) return;
-    sendFileDialog->close();
-    sendFileDialog = nullptr;
+    closeAndForget(sendFileDialog);
 }
 
 void MainWindow::dialogShow(QString text) {
@@ -198,8 +196,7 @@ void MainWindow::slot_ThreadM23(QString path) {
     machineStatus = MachineStatus::BuildingFromSd;
     clearAgoState();
     if (BuildPrint::instBuildPrint) return;
-    BuildPrint::instBuildPrint = new BuildPrint(path, nullptr);
-    BuildPrint::instBuildPrint->show();
+    openOnce(BuildPrint::instBuildPrint, path, nullptr);
     followPrintPage();
 }
 
@@ -225,7 +222,6 @@ void MainWindow::findTheLatestFirmware() {
         text("Confirm"), text("A new version is found.\n Update firmware?"), text("Yes"), text("No"));
     const int answer = TwoButtonDialog::instTwoButtonDialog->exec();
     QCoreApplication::processEvents();
-    if (answer != 1 || Update::instUpdate) return;
-    Update::instUpdate = new Update(true, nullptr);
-    Update::instUpdate->show();
+    if (answer != 1) return;
+    openOnce(Update::instUpdate, true, nullptr);
 }

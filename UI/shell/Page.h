@@ -9,8 +9,9 @@
 //     }
 //     void Setting::on_back_clicked() { leave(); }
 //
-// Each page keeps its own static instance pointer, which its opener tests and sets and its
-// destructor clears.
+// Each page keeps its own static instance pointer, opened, closed and forgotten through
+// Execute/PageLife.h (openOnce, closeAndForget, forgetInstance); after a nested event loop a page
+// goes on only while deliverPendingEvents(this) says it lives.
 //
 // Live language switching: when the language changes, every open page sets its texts again at
 // once. A Page overrides retranslate(); a plain-widget page passes the same function to
@@ -35,6 +36,8 @@
 #include <QString>
 #include <functional>
 
+#include "Execute/PageLife.h"
+
 class QToolButton;
 class QWidget;
 
@@ -44,7 +47,7 @@ namespace page {
 void setUp(QWidget* page);
 
 // Back: behind the tap guard; pending events are delivered, then the page closes (and so is
-// deleted) unless one of those events deleted it already.
+// deleted) unless one of those events closed or deleted it already.
 void leave(QWidget* page);
 
 // The button shows icon name; while pressed it shows name + "_c".
@@ -58,15 +61,6 @@ void setButtonIcon(QToolButton* button, const QString& name);
 
 // The style of a page's 16-px text button: "border: 0px;color:#222222;font:16px", red when pressed.
 QString textButtonStyle(bool pressed);
-
-// Opens a page of kind P (new P(args...)) unless instance says one is open, records it there and
-// shows it; the opener stays open beneath it.
-template <typename P, typename... Args>
-void openOnce(P*& instance, Args... args) {
-    if (instance) return;
-    instance = new P(args...);
-    instance->show();
-}
 
 // Runs retranslate on the GUI thread each time the page is told the language changed
 // (QEvent::LanguageChange, which Qt sends to every top-level widget when a catalogue is loaded

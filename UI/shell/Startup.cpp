@@ -1,6 +1,7 @@
 #include "UI/shell/Startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 #include <QtDebug>
 #include <cstdio>
 #include <cstring>
@@ -55,14 +57,31 @@ void wait(std::chrono::milliseconds duration) {
     QThread::msleep(static_cast<unsigned long>(duration.count()));
 }
 
-// The benchmark learns when the main window has been painted for the first time.
-void announceShownForBenchmark() {
-    if (!environment::startupBenchmarkRun()) return;
-    QTimer::singleShot(0, [] {
-        std::fprintf(stderr, "main window shown\n");
-        std::fflush(stderr);
-    });
-}
+// Tells the benchmark when the first picture of the main window is done: the first paint event of
+// any of its widgets starts the pass, and the pass ends before the next event is taken.
+class FirstPaintAnnouncer : public QObject {
+public:
+    explicit FirstPaintAnnouncer(QWidget* window) : QObject(window), window(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != window)
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            std::fprintf(stderr, "main window painted\n");
+            std::fflush(stderr);
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
 
 }  // namespace
 
@@ -172,7 +191,7 @@ int printerMain(int argc, char** argv) {
     runStartupStep(InitTranslatorUnknownError, initTranslator);
 
     MainWindow window(nullptr);
+    if (environment::startupBenchmarkRun()) new FirstPaintAnnouncer(&window);
     window.show();
-    announceShownForBenchmark();
     return app.exec();
 }

@@ -1,7 +1,5 @@
 #include "UI/shell/StartupOffers.h"
 
-#include <unistd.h>
-
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -57,7 +55,8 @@ bool syncSerialNumberFile(const std::string& configuredNumber) {
         written = tools::writeFileAtomically(path, "");
     LOG_CRITICAL() << "flag: " << '"' + flag + '"'
                    << " defaulNo:" << '"' + QString::fromStdString(configuredNumber) + '"';
-    ::sync();
+    // A rewritten file has reached storage with its folder, as the atomic writer leaves it; an
+    // unchanged one has nothing to flush. No sync() of every file system on the GUI thread.
     if (!written) LOG_CRITICAL() << " Failed to open SERIAL_NUMBER_FILE";
     return written;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed waits of the start-up sequence. The start-up benchmark leaves them out (environment
-// variable PRINTER_STARTUP_BENCH) to measure the rest, and learns when the main window is shown.
+// variable PRINTER_STARTUP_BENCH) to measure the rest, and learns when the main window is first
+// painted.
 #include <chrono>
 
 struct StartupWaits {

@@ -1,7 +1,5 @@
 #include "UI/update/Update.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QtDebug>
 
 #include "Dialog/TwoButtonDialog.h"
@@ -69,13 +67,10 @@ Update::Update(bool installWithoutAsking, QWidget* parent)
 Update::~Update() {
     LOG_CRITICAL();
     // The question belongs to this page; its exec() returns 0 and deletes it.
-    if (TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog->close();
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-    }
+    closeAndForget(TwoButtonDialog::instTwoButtonDialog);
     checkTimer.stop();
     delete ui;
-    instUpdate = nullptr;
+    forgetInstance(instUpdate, this);
 }
 
 bool Update::networkConnected() const {
@@ -151,7 +146,8 @@ int Update::updateProcess() {
             break;
         case UPDATE_INSTALLING:
             showMessage(kInstalling);
-            QCoreApplication::processEvents();
+            // Nothing of the page is touched after this, whether it lives or not.
+            deliverPendingEvents(this);
             break;
         case UPDATE_INSTALLED:
             showMessage(kCompleted);
@@ -198,7 +194,7 @@ void Update::updateProgress() {
         showMessage(kKindDownloading[kind]);
     ui->progress->setText(QString::number(percent) + "%");
     ui->progressBar->setValue(percent);
-    QCoreApplication::processEvents();
+    deliverPendingEvents(this);
 }
 
 void Update::showProgressBar() {
@@ -222,10 +218,10 @@ void Update::findNewFirmware() {
         auto* question = new TwoButtonDialog(tr("Confirm"), tr("A new version is found.\n Update firmware?"),
                                              tr("Yes"), tr("No"));
         TwoButtonDialog::instTwoButtonDialog = question;
-        QPointer<Update> alive(this);
+        const QPointer<QWidget> page(this);
         const int ret = question->exec();
         LOG_CRITICAL() << "ret:" << ret;
-        if (!alive) return;
+        if (!deliverPendingEvents(page)) return;
         if (ret == 0) {
             // The update stays ready in the manager.
             close();
@@ -239,9 +235,7 @@ void Update::findNewFirmware() {
 void Update::handOver() {
     showMessage(kInstalling);
     repaint();
-    QPointer<Update> alive(this);
-    QCoreApplication::processEvents();
-    if (!alive) return;
+    if (!deliverPendingEvents(this)) return;
     // A print page may have opened while the events ran (a slicer's print, say).
     if (BuildPrint::instBuildPrint) {
         showMessage(kNewVersion);

@@ -124,6 +124,46 @@ TEST(Config, FreshStartWritesEveryDefaultButTheStamp) {
     EXPECT_FALSE(root.exists("/opt/PROGRAM/config/.config.json.tmp"));
 }
 
+// A start on a file that holds every key, and a setter given the value the file holds, write
+// nothing; a missing key or a new value writes the file once.
+TEST(Config, OnlyAChangeRewritesTheFile) {
+    testsupport::TempRoot root;
+    { Config first; }
+    const std::string complete = root.read(kConfigFile);
+    struct Case {
+        const char* name;
+        std::function<void(Config&)> change;
+        int writes;
+    } cases[] = {
+        {"a start", [](Config&) {}, 0},
+        {"the same switch", [](Config& c) { c.setBuzzerStatus(true); }, 0},
+        {"the same text", [](Config& c) { c.setPrinterName("Vimor"); }, 0},
+        {"the same real", [](Config& c) { c.setExtruderCalibrationValue(3.0); }, 0},
+        {"the same point", [](Config& c) { c.setAutoPoint1(0.0f); }, 0},
+        {"nothing added", [](Config& c) { c.setPrinterTotalTime(0); }, 0},
+        {"a new switch", [](Config& c) { c.setBuzzerStatus(false); }, 1},
+        {"a new text, then again", [](Config& c) { c.setPrinterName("Other"), c.setPrinterName("Other"); },
+         1},
+        {"a key filled on first use", [](Config& c) { c.getFileModifyTime(); }, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        root.write(kConfigFile, complete);
+        testsupport::AtomicWriteCounter counter;
+        Config c;
+        k.change(c);
+        EXPECT_EQ(counter.writes(), k.writes);
+    }
+    root.write(kConfigFile, complete);
+    Json::Value partial = parseFile(root);
+    partial["general"].removeMember("ledStatus");
+    root.write(kConfigFile, partial.toStyledString());
+    testsupport::AtomicWriteCounter counter;
+    Config c;
+    EXPECT_EQ(counter.writes(), 1);
+    EXPECT_EQ(root.read(kConfigFile), complete);
+}
+
 TEST(Config, GettersReturnTheDefaults) {
     testsupport::TempRoot root;
     Config c;

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -134,6 +133,42 @@ TEST_F(PtyLink, AFrameTooLongIsRefusedAtOnceThroughBothEntries) {
 TEST_F(PtyLink, SendTestWritesThreeFramesAndReadsNothing) {
     link.serialSendTest();
     EXPECT_EQ(board.read(21, 1s), "~M103\r\n~M103\r\n~M103\r\n");
+}
+
+// The exchange after the link test waits for a quiet line only as long as replies it knows of may
+// still come: the three replies whole end the drain at once; one missing or cut short, or bytes
+// nobody asked for, keep the full quiet window.
+TEST_F(PtyLink, TheDrainAfterTheLinkTestEndsOnceItsThreeRepliesHaveCome) {
+    constexpr auto kQuietWindow = 50ms;
+    const struct Case {
+        bool linkTest;
+        const char* before;  // what the board has sent when the next exchange starts
+        bool quick;
+    } cases[] = {
+        {true, "ok 8\nok 8\nok 8\n", true},
+        {true, "ok 8\nok 8\n", false},
+        {true, "ok 8\nok 8\nok 8", false},
+        {false, "ok 8\n", false},
+    };
+    for (const Case& c : cases) {
+        if (c.linkTest) {
+            link.serialSendTest();
+            ASSERT_EQ(board.read(21, 1s), "~M103\r\n~M103\r\n~M103\r\n");
+        }
+        board.write(c.before);
+        ASSERT_TRUE(board.waitInputQueued(1s));
+        const auto started = std::chrono::steady_clock::now();
+        std::future<QString> reply =
+            std::async(std::launch::async, [this] { return link.serialCheckCode("M105"); });
+        EXPECT_EQ(board.readFrame(2s), "~M105\r\n") << c.before;
+        const auto waited = std::chrono::steady_clock::now() - started;
+        board.write("T0:25 /0 B:24 /0\n");
+        EXPECT_EQ(reply.get(), "T0:25 /0 B:24 /0\n") << c.before;
+        if (c.quick)
+            EXPECT_LT(waited, kQuietWindow) << c.before;
+        else
+            EXPECT_GE(waited, kQuietWindow) << c.before;
+    }
 }
 
 TEST_F(PtyLink, AfterCloseTheFirstExchangeFailsAtOnceAndReopens) {
@@ -324,14 +359,16 @@ TEST_F(FlowControl, EachOfFourThreadsGetsItsOwnReply) {
             << frame;
 }
 
-TEST(SerialObjectLink, ACommandWithoutLinkThrowsTheStartUpCode) {
+// A link without terminal sends nothing and says so through both entries; nothing is thrown.
+TEST(SerialObjectLink, ACommandWithoutLinkIsNotSent) {
     SerialObject link;
-    try {
-        link.serialCheckCode("M105");
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), QString(QChar(0x1002)));
-    }
+    EXPECT_EQ(link.serialCheckCode("M105"), linktext::kSendFailed);
+    EXPECT_EQ(link.serialSendCode("G1 X5"), linktext::kSendFailed);
+    const SerialObject::SendResult sent = link.sendFlowControlled("G1 X5");
+    EXPECT_EQ(sent.status, SerialObject::SendStatus::NotSent);
+    EXPECT_EQ(sent.line, QString());
+    EXPECT_EQ(link.sendImmediate("M105").status, SerialObject::SendStatus::NotSent);
+    EXPECT_EQ(link.freeSlots(), 8);
 }
 
 }  // namespace

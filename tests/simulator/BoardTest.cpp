@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "simulator/Board.h"
 #include "tests/simulator/ReplyParsing.h"
 
@@ -101,6 +104,41 @@ TEST_F(SimBoard, MoveTakesDistanceOverFeedRateAndKeepsTheLastFeedRate) {
     EXPECT_EQ(board.nextCompletion(), t0 + seconds(3));
     at(t0 + seconds(3), "G1 E10 F600");
     EXPECT_EQ(board.nextCompletion(), t0 + seconds(4));
+}
+
+// Numbers beyond any run (an infinite coordinate, a feed rate next to zero) make a move or dwell
+// that lasts a year and holds the queue until stopped; a number that is none makes one that takes
+// no time. Neither may overflow the clock.
+TEST_F(SimBoard, MovesAndDwellsOfUnboundedLengthStayWithinTheClock) {
+    struct Case {
+        std::vector<const char*> commands;
+        bool endless;
+    } cases[] = {
+        {{"G92 E1e999", "G1 E5"}, true},
+        {{"G1 E1e999"}, true},
+        {{"G1 E-1e999"}, true},
+        {{"G1 X10 F1e-300"}, true},
+        {{"G92 E1e308", "G91", "G1 E1e308"}, true},
+        {{"G4 P1e999"}, true},
+        {{"G4 S1e300"}, true},
+        {{"G1 Enan"}, false},
+        {{"G4 Pnan"}, false},
+    };
+    for (const Case& c : cases) {
+        Board board(t0);
+        for (const char* command : c.commands) board.handle(command, t0);
+        const std::string what = c.commands.back();
+        const std::optional<TimePoint> end = board.nextCompletion();
+        if (!c.endless) {
+            EXPECT_FALSE(end) << what;
+            continue;
+        }
+        ASSERT_TRUE(end) << what;
+        EXPECT_GE(*end, t0 + std::chrono::hours(24 * 365)) << what;
+        EXPECT_EQ(board.handle("M122", t0 + std::chrono::hours(24 * 364)), "ok T\n") << what;
+        board.handle("M112", t0 + seconds(1));
+        EXPECT_FALSE(board.nextCompletion()) << what;
+    }
 }
 
 TEST_F(SimBoard, AMotionSpeedFactorShortensMovesAndHomingAlike) {

@@ -1,5 +1,7 @@
 #pragma once
 // Simulated power cuts for the atomic file writer.
+#include <atomic>
+
 #include "tools/AtomicFile.h"
 
 namespace testsupport {
@@ -13,6 +15,24 @@ public:
     ~PowerCutAfter() { tools::setAtomicWriteStepHook({}); }
     PowerCutAfter(const PowerCutAfter&) = delete;
     PowerCutAfter& operator=(const PowerCutAfter&) = delete;
+};
+
+// Counts the atomic writes begun while it lives.
+class AtomicWriteCounter {
+public:
+    AtomicWriteCounter() {
+        tools::setAtomicWriteStepHook([this](tools::AtomicWriteStep step) {
+            if (step == tools::AtomicWriteStep::TempOpened) ++writes_;
+            return true;
+        });
+    }
+    ~AtomicWriteCounter() { tools::setAtomicWriteStepHook({}); }
+    AtomicWriteCounter(const AtomicWriteCounter&) = delete;
+    AtomicWriteCounter& operator=(const AtomicWriteCounter&) = delete;
+    int writes() const { return writes_.load(); }
+
+private:
+    std::atomic<int> writes_{0};
 };
 
 }  // namespace testsupport

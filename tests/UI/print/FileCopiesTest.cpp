@@ -1,7 +1,7 @@
 // Copies between the USB disk and internal storage on real files in a temporary root: the copier
 // itself (sizes at the block edges, what a stop and a failure leave, the room a copy needs in 64
-// bits, a file system that fills up), the browser's selection copy and the file page's Copy File,
-// by tapping their widgets.
+// bits, a file system that fills up, a process that can start no thread), the browser's selection
+// copy and the file page's Copy File, by tapping their widgets.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
 #include <thread>
 
 #include "Dialog/OneButtonDialog.h"
@@ -29,6 +32,7 @@
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/print/PrintRoadRig.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/SystemCallFilters.h"
 #include "tests/support/TempRoot.h"
 
 namespace {
@@ -173,6 +177,41 @@ TEST_F(FullFileSystem, EndsTheCopyInAWriteFailureAndLeavesNoPartialCopy) {
     EXPECT_TRUE(root.exists("/data/a.gcode"));
     EXPECT_FALSE(root.exists("/data/big.gcode"));
     ::umount2(path("/data").c_str(), MNT_DETACH);
+}
+
+int openDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator()));
+}
+
+// With no thread to be had, the digests are made and the copies flushed on the copy's own thread:
+// every copy is still checked, and no descriptor stays open.
+class WithoutThreads : public shelltest::OwnProcessTest {};
+
+TEST_F(WithoutThreads, ACopyIsStillCheckedAndLeavesNoDescriptorOpen) {
+    if (ranElsewhere()) return;
+    testsupport::TempRoot root;
+    root.mkdirs("/data");
+    root.write("/media/a.gcode", bytes(300000));
+    root.write("/media/b.gcode", bytes(5000, 2));
+    const auto item = [&](const std::string& name) {
+        return FileCopy::Item{root.file("/media/" + name), root.file("/data/" + name)};
+    };
+    if (!testsupport::forbidNewThreads())
+        GTEST_SKIP() << "no system call filter here: " << std::strerror(errno);
+    EXPECT_THROW(
+        {
+            std::thread thread([] {});
+            thread.join();
+        },
+        std::system_error);
+    const int before = openDescriptors();
+    FileCopy copy;
+    EXPECT_EQ(copy.copyAll({item("a.gcode"), item("b.gcode")}, 1), FileCopy::Copied);
+    EXPECT_EQ(copy.copiedFiles(), 2);
+    for (const char* name : {"a.gcode", "b.gcode"})
+        EXPECT_EQ(testsupport::readFile(item(name).dst), testsupport::readFile(item(name).src)) << name;
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 // --- The pages ---------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "UI/settings/Scanner.h"
 #include "UI/shell/MainWindow.h"
 #include "tests/UI/settings/SettingsRig.h"
+#include "tests/support/SystemCallFilters.h"
 #include "tools/Paths.h"
 
 namespace fs = std::filesystem;
@@ -171,7 +172,11 @@ TEST_F(ScannerTest, AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide) {
     EXPECT_FALSE(machineStarted());
     EXPECT_FALSE(probeAsked());
 
+    // The file reaches storage with its folder; no file system is flushed as a whole.
+    const bool countingSyncs = testsupport::countSyncCalls();
+    const int syncs = testsupport::syncCallsOfThisThread();
     QTest::mousePress(button(page, "ok"), Qt::LeftButton);
+    if (countingSyncs) EXPECT_EQ(testsupport::syncCallsOfThisThread(), syncs);
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "AB12");
     EXPECT_EQ(rig->root.read("/opt/PROGRAM/config/serial_number"), "AB12\ntrue\n0\n0\n0\n");
     EXPECT_TRUE(machineStarted());

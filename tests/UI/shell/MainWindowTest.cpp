@@ -184,6 +184,24 @@ TEST_F(MainWindowTest, SettingsAndInfoTabsOpenTheirPages) {
     delete About::instAbout;
 }
 
+// The page closed before the job is deleted only later; a new one opened meanwhile stays the one.
+TEST_F(MainWindowTest, APageReopenedBeforeTheClosedOneIsDeletedStaysTheOpenOne) {
+    QToolButton* info = window->findChild<QToolButton*>("showInfo");
+    QTest::mouseClick(info, Qt::LeftButton);
+    const QPointer<About> closed = About::instAbout;
+    ASSERT_TRUE(closed);
+    window->clearAgoState();
+    QTest::mouseClick(info, Qt::LeftButton);
+    About* reopened = About::instAbout;
+    ASSERT_NE(reopened, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closed.isNull());
+    EXPECT_EQ(About::instAbout, reopened);
+    QTest::mouseClick(info, Qt::LeftButton);
+    EXPECT_EQ(About::instAbout, reopened);
+    delete reopened;
+}
+
 TEST_F(MainWindowTest, ClearingBeforeASlicerJobClosesDialogsAndTheBusyPages) {
     OneButtonDialog::instOneButtonDialog = new OneButtonDialog("", "notice", "");
     OneButtonDialog::instOneButtonDialog->show();

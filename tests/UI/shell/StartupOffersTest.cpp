@@ -19,7 +19,9 @@
 #include "UI/shell/StartupOffers.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/PowerCut.h"
 #include "tests/support/Simulator.h"
+#include "tests/support/SystemCallFilters.h"
 #include "tests/support/TempRoot.h"
 #include "tools/Paths.h"
 
@@ -52,6 +54,33 @@ TEST(SerialNumberSync, TheFileIsRewrittenOnlyForARealNumberNotYetSynchronised) {
     root.write("/opt/PROGRAM/config/serial_number", std::string("OLD\ntrue\0junk\n", 14));
     EXPECT_TRUE(startupoffers::syncSerialNumberFile("SN0001"));
     EXPECT_EQ(root.read("/opt/PROGRAM/config/serial_number"), std::string("OLD\ntrue\0junk\n", 14));
+}
+
+// What the check writes reaches storage by itself, with its folder; nothing unchanged is written,
+// and no file system is flushed as a whole.
+TEST(SerialNumberSync, OnlyARewrittenFileIsFlushedAndNeverEveryFileSystem) {
+    if (!testsupport::countSyncCalls()) GTEST_SKIP() << "no system call filter here";
+    struct Case {
+        const char* configured;
+        const char* before;  // nullptr: no file
+        int writes;
+    } cases[] = {
+        {"SN0001", "OLD\nfalse\n0\n0\n0\n", 1},
+        {"SN0001", "OLD\ntrue\n0\n0\n0\n", 0},
+        {"123456", "OLD\nfalse\n", 0},
+        {"SN0003", nullptr, 1},
+        {"123456", nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempRoot root;
+        root.mkdirs("/opt/PROGRAM/config");
+        if (c.before) root.write("/opt/PROGRAM/config/serial_number", c.before);
+        const int syncs = testsupport::syncCallsOfThisThread();
+        testsupport::AtomicWriteCounter counter;
+        EXPECT_TRUE(startupoffers::syncSerialNumberFile(c.configured)) << c.configured;
+        EXPECT_EQ(counter.writes(), c.writes) << c.configured;
+        EXPECT_EQ(testsupport::syncCallsOfThisThread(), syncs) << c.configured;
+    }
 }
 
 TEST(ResumeAdjustments, OutOfRangeValuesFallBackToNeutralOnes) {
