@@ -6,12 +6,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 
 #include "Config/ConfigValue.h"
 #include "Config/FileStamp.h"
 #include "tools/AtomicFile.h"
+#include "tools/JsonText.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
 
@@ -153,16 +153,9 @@ int Config::readFromConfig() {
         LOG_DEBUG() << "open config file error.";
         return -1;
     }
-    Json::Reader reader;
-    try {
-        if (!reader.parse(*text, m_root, true)) {
-            LOG_DEBUG() << "parse form file json error.";
-            return -1;
-        }
-    } catch (const std::exception& error) {
-        // The reader gave up (nesting deeper than it takes, for one): nothing it read is trusted.
-        m_root = Json::Value();
-        LOG_DEBUG() << "parse form file json error." << error.what();
+    std::string errors;
+    if (!tools::parseJson(*text, m_root, &errors)) {
+        LOG_DEBUG() << "parse form file json error." << qs(errors);
         return -1;
     }
     return 0;

@@ -35,7 +35,8 @@ bool unpack(rvupserver::PackageType type, const std::string& archive) {
         return false;
     }
     ::sync();
-    const tools::ProcessResult r = tools::runProcess({"tar", "-xzvf", archive, "-C", dir});
+    // Owners as the archive names them would be taken over when run as root, as on the board.
+    const tools::ProcessResult r = tools::runProcess({"tar", "--no-same-owner", "-xzvf", archive, "-C", dir});
     ::sync();
     if (!r.ok()) {
         LOG_CRITICAL() << "tar failed:" << QString::fromStdString(archive) << "started" << r.started << "exit"

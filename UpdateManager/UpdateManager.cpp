@@ -145,8 +145,8 @@ int UpdateManager::checkUpdateFromUpdateSever() {
 }
 
 void UpdateManager::checkCB(const rvupserver::PackageUpdateInfo& answer) {
-    lastInfo = answer;
-    lastInfo.packages.clear();
+    rvupserver::PackageUpdateInfo offered = answer;
+    offered.packages.clear();
     for (const rvupserver::PackageInfo& p : answer.packages) {
         // A version names a folder and the archive's name a file beside the version folders.
         if (!updatepackages::isVersionName(p.version) ||
@@ -155,16 +155,20 @@ void UpdateManager::checkCB(const rvupserver::PackageUpdateInfo& answer) {
                          p.version.c_str());
             continue;
         }
-        lastInfo.packages.push_back(p);
+        offered.packages.push_back(p);
+    }
+    {
+        std::lock_guard<std::mutex> lock(infoMutex);
+        lastInfo = offered;
     }
     std::printf("updated package: result(%d), message(%s), package count(%u)\n", answer.code,
-                answer.message.c_str(), static_cast<unsigned>(lastInfo.packages.size()));
-    if (lastInfo.packages.empty()) {
+                answer.message.c_str(), static_cast<unsigned>(offered.packages.size()));
+    if (offered.packages.empty()) {
         setCurrentFirmwareUpdateProcess(UPDATE_LATEST);
         emit sig_isTheLatestVersion();
         return;
     }
-    for (const rvupserver::PackageInfo& p : lastInfo.packages)
+    for (const rvupserver::PackageInfo& p : offered.packages)
         std::printf("%s\n%s\n%s\n%s\n", updatepackages::kindWord(p.type), p.version.c_str(), p.md5.c_str(),
                     p.url.c_str());
     std::printf("....................\n");
@@ -177,13 +181,22 @@ int UpdateManager::downloadLatestVersion() {
     rvupserver::DownloadParam param;
     param.vid = device::kVendorId;
     param.pid = device::kProductId;
-    param.sessionID = lastInfo.sessionID;
-    downloadList.clear();
-    for (const rvupserver::PackageInfo& p : lastInfo.packages) {
+    rvupserver::PackageUpdateInfo offered;
+    {
+        std::lock_guard<std::mutex> lock(infoMutex);
+        offered = lastInfo;
+    }
+    param.sessionID = offered.sessionID;
+    std::vector<download_packet_info> list;
+    for (const rvupserver::PackageInfo& p : offered.packages) {
         const std::string dest = updatepackages::archivePath(p.type, p.url);
         std::printf("dInfo.dest = %s\n", dest.c_str());
-        downloadList.push_back({p.type, dest, p.version, p.md5});
+        list.push_back({p.type, dest, p.version, p.md5});
         if (checkPacketDamage(dest, p.md5) != 0) param.packages.push_back({p.type, p.version, p.url, dest});
+    }
+    {
+        std::lock_guard<std::mutex> lock(infoMutex);
+        downloadList = list;
     }
     if (param.packages.empty()) {
         LOG_CRITICAL() << "download success";
@@ -195,7 +208,10 @@ int UpdateManager::downloadLatestVersion() {
     // Set before the thread starts, so that its outcome is never overwritten.
     setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOADING);
     const int r = server.download(
-        param, [this](int result, const std::string& message) { downloadFinishedCB(result, message); },
+        param,
+        [this](int result, const std::string& message, const rvupserver::ArchiveDigests& digests) {
+            downloadFinishedCB(result, message, digests);
+        },
         [this](PackageType kind, double total, double now) { downloadProgressCB(kind, total, now); });
     if (r != 0) {
         LOG_CRITICAL() << "download error: " << r;
@@ -216,16 +232,26 @@ void UpdateManager::downloadProgressCB(PackageType kind, double total, double no
     if (lastKind != kind || lastPercent != percent) LOG_DEBUG() << "downloadProgressCB" << percent;
 }
 
-void UpdateManager::downloadFinishedCB(int result, const std::string& message) {
+void UpdateManager::downloadFinishedCB(int result, const std::string& message,
+                                       const rvupserver::ArchiveDigests& digests) {
     LOG_CRITICAL() << "download completed";
     if (result != 0) {
         setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_FAILED);
         std::printf("download error.  %s\n", message.c_str());
         return;
     }
-    if (checkAllPacketDamage() != 0) {
-        setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_FAILED);
-        return;
+    // A fetched archive is judged by the digest taken as it arrived; the others were found intact
+    // before the download and were not touched since.
+    for (const download_packet_info& p : packages()) {
+        const auto fetched = digests.find(p.dest);
+        const bool intact = fetched != digests.end() ? fetched->second == p.md5
+                                                     : QFile::exists(QString::fromStdString(p.dest));
+        if (fetched != digests.end()) std::printf("%s\n", fetched->second.c_str());
+        if (!intact) {
+            std::remove(p.dest.c_str());
+            setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_FAILED);
+            return;
+        }
     }
     setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOADED);
     emit sig_findNewVersion();
@@ -241,10 +267,9 @@ int UpdateManager::checkPacketDamage(const std::string& path, const std::string&
     return -1;
 }
 
-int UpdateManager::checkAllPacketDamage() {
-    for (const download_packet_info& p : downloadList)
-        if (checkPacketDamage(p.dest, p.md5) != 0) return -1;
-    return 0;
+std::vector<UpdateManager::download_packet_info> UpdateManager::packages() {
+    std::lock_guard<std::mutex> lock(infoMutex);
+    return downloadList;
 }
 
 int UpdateManager::startInstallUpdatePackets() {
@@ -254,18 +279,20 @@ int UpdateManager::startInstallUpdatePackets() {
         LOG_CRITICAL() << "no update ready, state" << now;
         return -1;
     }
-    auto fail = [this](const char* why) {
+    // What a check answering meanwhile writes is for the next installation.
+    const std::vector<download_packet_info> installing = packages();
+    auto fail = [this, &installing](const char* why) {
         LOG_CRITICAL() << why;
-        for (const download_packet_info& p : downloadList)
+        for (const download_packet_info& p : installing)
             packageinstall::removeTree(updatepackages::unpackDir(p.type));
         setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_FAILED);
         return -1;
     };
 
     setCurrentFirmwareUpdateProcess(UPDATE_DECOMPRESSING);
-    for (const download_packet_info& p : downloadList)
+    for (const download_packet_info& p : installing)
         if (!packageinstall::unpack(p.type, p.dest)) return fail("unpack error.");
-    for (const download_packet_info& p : downloadList) {
+    for (const download_packet_info& p : installing) {
         const updatepackages::ListCheck check =
             updatepackages::checkMd5List(updatepackages::unpackDir(p.type));
         if (check != updatepackages::ListCheck::Passed) {
@@ -274,14 +301,14 @@ int UpdateManager::startInstallUpdatePackets() {
         }
     }
     // Only now: a package that fails leaves every archive for the next attempt.
-    for (const download_packet_info& p : downloadList) std::remove(p.dest.c_str());
+    for (const download_packet_info& p : installing) std::remove(p.dest.c_str());
 
-    for (const download_packet_info& p : downloadList)
+    for (const download_packet_info& p : installing)
         if (!packageinstall::moveToVersionDir(p.type, p.version))
             return fail("move to the version folder failed.");
 
     setCurrentFirmwareUpdateProcess(UPDATE_INSTALLING);
-    for (const download_packet_info& p : downloadList)
+    for (const download_packet_info& p : installing)
         if (!packageinstall::runScript(p.type, p.version)) return fail("run.sh failed.");
     emit sig_upgradeCompleted();
     setCurrentFirmwareUpdateProcess(UPDATE_INSTALLED);

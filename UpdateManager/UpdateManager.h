@@ -73,11 +73,14 @@ private:
     void checkCB(const rvupserver::PackageUpdateInfo& answer);
     int downloadLatestVersion();
     void downloadProgressCB(rvupserver::PackageType kind, double total, double now);
-    void downloadFinishedCB(int result, const std::string& message);
+    void downloadFinishedCB(int result, const std::string& message,
+                            const rvupserver::ArchiveDigests& digests);
     int checkPacketDamage(const std::string& path, const std::string& md5);
-    int checkAllPacketDamage();
+    std::vector<download_packet_info> packages();
     bool waitTicks(int seconds);
 
+    // Written by the check callback, read by the download callback and the installation.
+    std::mutex infoMutex;
     std::vector<download_packet_info> downloadList;  // the last answer's packages, in its order
     rvupserver::PackageUpdateInfo lastInfo;
     rvupserver::PackageType currentPacket = rvupserver::KernelPackage;

@@ -1,16 +1,20 @@
 #include "UpdateManager/UpdatePackages.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-#include <QString>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "tools/FileDigest.h"
 #include "tools/Paths.h"
 
 namespace updatepackages {
 namespace {
 
-constexpr qint64 kHashBlock = 4096;
 const char* const kListName = "md5sum.list";
 const char* const kScriptName = "run.sh";
 
@@ -19,6 +23,23 @@ std::string trim(const std::string& s) {
     const size_t b = s.find_first_not_of(blanks);
     if (b == std::string::npos) return std::string();
     return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
+// Collects the regular files below dir by their paths relative to it; fails at an entry that is
+// neither a folder nor a regular file with a single name. Links are looked at, never followed.
+ListCheck plainFiles(const std::string& dir, std::set<std::string>& files) {
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    fs::recursive_directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0) return ListCheck::Unreadable;
+        if (S_ISDIR(st.st_mode)) continue;
+        if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return ListCheck::NotPlain;
+        files.insert(entry.lexically_relative(dir).generic_string());
+    }
+    return ec ? ListCheck::Unreadable : ListCheck::Passed;
 }
 
 // The path without "./" steps, or empty when it is absolute or climbs with "..".
@@ -104,24 +125,23 @@ std::string installScript(rvupserver::PackageType type, const std::string& versi
 }
 
 std::string fileMd5(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return std::string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string();
+    struct stat st {};
     QCryptographicHash hash(QCryptographicHash::Md5);
-    char block[kHashBlock];
-    for (;;) {
-        const qint64 n = file.read(block, kHashBlock);
-        if (n < 0) return std::string();
-        if (n == 0) break;
-        hash.addData(block, static_cast<int>(n));
-    }
-    return hash.result().toHex().toStdString();
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && tools::hashToEnd(fd, hash);
+    ::close(fd);
+    return read ? tools::hexDigest(hash) : std::string();
 }
 
 ListCheck checkMd5List(const std::string& dir) {
+    std::set<std::string> files;
+    const ListCheck walked = plainFiles(dir, files);
+    if (walked != ListCheck::Passed) return walked;
+    if (!files.count(kListName)) return ListCheck::NoList;
     std::ifstream list(dir + "/" + kListName);
     if (!list) return ListCheck::NoList;
-    bool scriptListed = false;
-    int entries = 0;
+    std::set<std::string> listed;
     for (std::string line; std::getline(list, line);) {
         line = trim(line);
         if (line.empty()) continue;
@@ -130,14 +150,13 @@ ListCheck checkMd5List(const std::string& dir) {
         const std::string named = blank == std::string::npos ? std::string() : trim(line.substr(blank));
         const std::string path = normalisedRelative(named);
         if (path.empty()) return ListCheck::BadLine;
-        if (fileMd5(dir + "/" + path) != digest) return ListCheck::Mismatch;
-        if (path == kScriptName) scriptListed = true;
-        ++entries;
+        if (!files.count(path) || fileMd5(dir + "/" + path) != digest) return ListCheck::Mismatch;
+        listed.insert(path);
     }
     if (list.bad()) return ListCheck::NoList;
-    if (entries == 0) return ListCheck::Empty;
-    if (!scriptListed && QFile::exists(QString::fromStdString(dir + "/" + kScriptName)))
-        return ListCheck::ScriptUncovered;
+    if (listed.empty()) return ListCheck::Empty;
+    for (const std::string& file : files)
+        if (file != kListName && !listed.count(file)) return ListCheck::Unlisted;
     return ListCheck::Passed;
 }
 

@@ -26,20 +26,25 @@ std::string unpackDir(rvupserver::PackageType type);  // kind folder + "/temp"
 std::string versionDir(rvupserver::PackageType type, const std::string& version);
 std::string installScript(rvupserver::PackageType type, const std::string& version);  // + "/run.sh"
 
-// 32 lower-case hexadecimal digits, the file read in 4096-byte blocks; empty when unreadable.
+// 32 lower-case hexadecimal digits, the file read in 4096-byte blocks; empty when it is no
+// regular file (a link is not followed, a pipe or device never waited on) or unreadable.
 std::string fileMd5(const std::string& path);
 
 enum class ListCheck {
     Passed,
-    NoList,           // "md5sum.list" missing or unreadable
-    Empty,            // it names no file
-    BadLine,          // a line names no path, an absolute one or one with ".."
-    Mismatch,         // a file differs from its line, or is missing
-    ScriptUncovered,  // "run.sh" is there but the list does not name it
+    NoList,      // "md5sum.list" missing or unreadable
+    Empty,       // it names no file
+    BadLine,     // a line names no path, an absolute one or one with ".."
+    Mismatch,    // a file differs from its line, or is missing
+    Unlisted,    // a file the list does not name
+    NotPlain,    // an entry that is neither a folder nor a regular file of its own: a link, a hard
+                 // link, a device, a pipe or a socket
+    Unreadable,  // the folder could not be walked
 };
 
-// Checks every line of dir/md5sum.list ("<md5> <path>", as md5sum writes it) against the files in
-// dir, stopping at the first failure.
+// Checks an unpacked package: every entry of dir is a folder or a regular file of its own, and
+// every regular file but dir/md5sum.list is named by a line of that list ("<md5> <path>", as
+// md5sum writes it) and matches it. Stops at the first failure; opens nothing but regular files.
 ListCheck checkMd5List(const std::string& dir);
 
 }  // namespace updatepackages

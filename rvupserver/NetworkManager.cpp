@@ -1,71 +1,113 @@
 #include "rvupserver/NetworkManager.h"
 
-#include <curl/curl.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
+#include "rvupserver/CurlLibrary.h"
 #include "tools/Environment.h"
+#include "tools/FileDigest.h"
 
 namespace rvupserver {
 namespace {
 
-constexpr long kMaxRedirects = 5;
-
-// The library's global state is set up once, before the first handle of any thread.
-CURL* newHandle() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return curl_easy_init();
-}
-
-// What every request of the update client shares: https only, also after a redirect; the
+// What every request of the update client shares: https only; no redirect followed (libcurl's
+// default), since one would carry the session and the printer's identity to another origin; the
 // certificate chain and host name verified; no signals (the client runs on threads).
-void secure(CURL* curl, const std::string& url) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+void secure(const CurlApi& api, CURL* curl, const std::string& url) {
+    api.easySetopt(curl, CURLOPT_URL, url.c_str());
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string caFile = environment::updateCaFile();
-    if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (!caFile.empty()) api.easySetopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
 }
 
-curl_slist* headerList(const std::vector<std::string>& headers) {
+curl_slist* headerList(const CurlApi& api, const std::vector<std::string>& headers) {
     curl_slist* list = nullptr;
     for (const std::string& h : headers)
-        if (!h.empty()) list = curl_slist_append(list, h.c_str());
+        if (!h.empty()) list = api.slistAppend(list, h.c_str());
     return list;
 }
 
-int statusOf(CURL* curl) {
+// The status of the answer so far; 0 before its status line.
+int statusSoFar(const CurlApi& api, CURL* curl) {
     long status = 0;
-    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status == 0) return 200;
+    if (api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return 0;
     return static_cast<int>(status);
 }
 
-size_t appendToBuffer(char* data, size_t size, size_t count, void* buffer) {
+int statusOf(const CurlApi& api, CURL* curl) {
+    const int status = statusSoFar(api, curl);
+    return status == 0 ? 200 : status;
+}
+
+bool isRedirect(int status) {
+    return status >= 300 && status < 400;
+}
+
+std::string redirectText(int status) {
+    return "redirect not followed (HTTP " + std::to_string(status) + ")";
+}
+
+struct MemoryAnswer {
+    const CurlApi* api;
+    CURL* curl;
+    std::string body;
+    bool tooLarge = false;
+};
+
+size_t appendToBuffer(char* data, size_t size, size_t count, void* answer) {
+    MemoryAnswer* a = static_cast<MemoryAnswer*>(answer);
     const size_t bytes = size * count;
+    if (isRedirect(statusSoFar(*a->api, a->curl))) return 0;  // its body is of no use
+    // An answer that goes on and on is cut off before it takes the memory.
+    if (bytes > NetworkManager::kMaxAnswerBytes - a->body.size()) {
+        a->tooLarge = true;
+        return 0;
+    }
     try {
-        static_cast<std::string*>(buffer)->append(data, bytes);
+        a->body.append(data, bytes);
     } catch (const std::bad_alloc&) {
         return 0;  // the transfer fails with a write error
     }
     return bytes;
 }
 
-size_t appendToFile(char* data, size_t size, size_t count, void* file) {
-    FILE* f = static_cast<FILE*>(file);
+// One attempt of a download: what its write function needs and what it found.
+struct Attempt {
+    const CurlApi* api;
+    CURL* curl;
+    FILE* file;
+    QCryptographicHash* hash;
+    long long room;  // bytes this attempt may still write; below 0: no bound
+    long long written = 0;
+    bool tooLarge = false;
+    bool redirected = false;
+};
+
+size_t appendToFile(char* data, size_t size, size_t count, void* attempt) {
+    Attempt* a = static_cast<Attempt*>(attempt);
     const size_t bytes = size * count;
-    const size_t written = std::fwrite(data, 1, bytes, f);
+    if (a->written == 0 && isRedirect(statusSoFar(*a->api, a->curl))) {
+        a->redirected = true;
+        return 0;  // a redirect's body is not the archive
+    }
+    if (a->room >= 0 && static_cast<long long>(bytes) > a->room - a->written) {
+        a->tooLarge = true;  // a size the server did not announce
+        return 0;
+    }
+    const size_t written = std::fwrite(data, 1, bytes, a->file);
+    // The digest follows the file byte for byte, also when a write falls short.
+    a->hash->addData(data, static_cast<int>(written));
+    a->written += static_cast<long long>(written);
     if (written != bytes) {
-        std::printf("save download file failed: %d\n", std::ferror(f));
+        std::printf("save download file failed: %d\n", std::ferror(a->file));
         return written == 0 ? 1 : 0;  // any count but bytes ends the attempt
     }
     return bytes;
@@ -94,10 +136,21 @@ bool removeIfPresent(const std::string& path) {
     return std::remove(path.c_str()) == 0 || errno == ENOENT;
 }
 
+// What an earlier run left in the partial file goes into the digest first.
+bool hashExisting(const std::string& partPath, QCryptographicHash& hash) {
+    const int fd = ::open(partPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool read = tools::hashToEnd(fd, hash);
+    ::close(fd);
+    return read;
+}
+
 }  // namespace
 
 NetworkManager::NetworkManager()
-    : resumeOffset(0), lastNow(0), progressFunc(nullptr), progressData(nullptr) {}
+    : resumeOffset(0), lastNow(0), progressFunc(nullptr), progressData(nullptr), curl(acquireCurl()) {}
+
+NetworkManager::~NetworkManager() = default;
 
 int NetworkManager::post(const std::string& url, const std::string& body, const RequestParam& param,
                          ResponseResult& result) {
@@ -112,42 +165,47 @@ int NetworkManager::fetchToMemory(const std::string& url, const std::string* bod
                                   ResponseResult& result) {
     result.code = 200;
     result.data.clear();
-    CURL* curl = newHandle();
-    if (!curl) {
+    CURL* handle = curl ? curl->easyInit() : nullptr;
+    if (!handle) {
         std::printf("curl_easy_init failed\n");
+        result.data = "curl_easy_init failed";
         return -1;
     }
-    secure(curl, url);
-    curl_slist* headers = headerList(param.headers);
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    if (param.timeout > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(param.timeout));
+    const CurlApi& api = *curl;
+    secure(api, handle, url);
+    curl_slist* headers = headerList(api, param.headers);
+    if (headers) api.easySetopt(handle, CURLOPT_HTTPHEADER, headers);
+    if (param.timeout > 0) api.easySetopt(handle, CURLOPT_TIMEOUT, static_cast<long>(param.timeout));
     if (body) {
-        if (param.customPut) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
+        if (param.customPut) api.easySetopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
+        api.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        api.easySetopt(handle, CURLOPT_POSTFIELDS, body->data());
     }
-    if (!param.cookie.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, param.cookie.c_str());
+    if (!param.cookie.empty()) api.easySetopt(handle, CURLOPT_COOKIE, param.cookie.c_str());
     if (param.cancelled) {
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortCheck);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &param);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        api.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, abortCheck);
+        api.easySetopt(handle, CURLOPT_XFERINFODATA, &param);
+        api.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
     }
-    std::string answer;
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    MemoryAnswer answer{&api, handle, std::string(), false};
+    api.easySetopt(handle, CURLOPT_WRITEFUNCTION, appendToBuffer);
+    api.easySetopt(handle, CURLOPT_WRITEDATA, &answer);
 
-    const CURLcode rc = curl_easy_perform(curl);
+    const CURLcode rc = api.easyPerform(handle);
+    const int status = statusOf(api, handle);
     int ret = 0;
-    if (rc != CURLE_OK || answer.empty()) {
+    if (rc != CURLE_OK || answer.body.empty() || isRedirect(status)) {
         std::printf("%s failed: %d\n", body ? "post" : "get", static_cast<int>(rc));
-        result.data = curl_easy_strerror(rc);
+        result.data = isRedirect(status) ? redirectText(status)
+                      : answer.tooLarge  ? "answer longer than " + std::to_string(kMaxAnswerBytes) + " bytes"
+                                         : std::string(api.easyStrerror(rc));
         ret = -1;
     } else {
-        result.data = std::move(answer);
-        result.code = statusOf(curl);
+        result.data = std::move(answer.body);
+        result.code = status;
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    api.slistFreeAll(headers);
+    api.easyCleanup(handle);
     return ret;
 }
 
@@ -156,6 +214,7 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
     const std::string partPath = filePath + ".part";
     result.code = 200;
     result.data.clear();
+    result.md5.clear();
     const int attempts = param.retries < 2 ? 1 : param.retries;
 
     FILE* file = std::fopen(partPath.c_str(), "ab");
@@ -165,12 +224,16 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
         removeIfPresent(partPath);
         return -1;
     }
-    curl_slist* headers = headerList(param.headers);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    // Unreadable, it is started afresh; should even that fail, the digest differs and says so.
+    if (!hashExisting(partPath, hash) && ftruncate(fileno(file), 0) == 0) hash.reset();
+    curl_slist* headers = curl ? headerList(*curl, param.headers) : nullptr;
     resumeOffset = 0;
     lastNow = 0;
     progressFunc = param.progressFunc;
     progressData = param.progressData;
     DownloadContext context{this, &param};
+    long long added = 0;  // by the attempts of this call
 
     int ret = -1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -181,33 +244,45 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
             ret = -1;
             break;
         }
-        CURL* curl = newHandle();
-        if (!curl) {
+        const long long room = param.roomBytes >= 0 ? param.roomBytes - added : -1;
+        if (param.roomBytes >= 0 && room <= 0) {
+            result.data = "no room for " + filePath;
+            ret = -1;
+            break;
+        }
+        CURL* handle = curl ? curl->easyInit() : nullptr;
+        if (!handle) {
             std::printf("crul_easy_init fail\n");
             result.data = "curl_easy_init failed";
             ret = -1;
             break;
         }
-        secure(curl, url);
-        if (param.timeout > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(param.timeout));
-        if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-        if (!param.cookie.empty()) curl_easy_setopt(curl, CURLOPT_COOKIE, param.cookie.c_str());
+        const CurlApi& api = *curl;
+        secure(api, handle, url);
+        if (param.timeout > 0) api.easySetopt(handle, CURLOPT_TIMEOUT, static_cast<long>(param.timeout));
+        if (headers) api.easySetopt(handle, CURLOPT_HTTPHEADER, headers);
+        if (!param.cookie.empty()) api.easySetopt(handle, CURLOPT_COOKIE, param.cookie.c_str());
         if (progressFunc || param.cancelled) {
-            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, downloadProgress);
-            curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &context);
-            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+            api.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, downloadProgress);
+            api.easySetopt(handle, CURLOPT_XFERINFODATA, &context);
+            api.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
         }
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
-        curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(offset));
+        // An announced size that does not fit is refused before a byte is written.
+        if (room > 0) api.easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(room));
+        Attempt written{&api, handle, file, &hash, room};
+        api.easySetopt(handle, CURLOPT_WRITEFUNCTION, appendToFile);
+        api.easySetopt(handle, CURLOPT_WRITEDATA, &written);
+        api.easySetopt(handle, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(offset));
         resumeOffset = static_cast<double>(offset);
 
-        const CURLcode rc = curl_easy_perform(curl);
-        if (rc == CURLE_OK) result.code = statusOf(curl);
-        curl_easy_cleanup(curl);
+        const CURLcode rc = api.easyPerform(handle);
+        const int status = statusOf(api, handle);
+        api.easyCleanup(handle);
         std::fflush(file);
+        added += written.written;
 
-        if (rc == CURLE_OK) {
+        if (rc == CURLE_OK && !isRedirect(status)) {
+            result.code = status;
             ret = 0;
             break;
         }
@@ -218,17 +293,27 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
             break;
         }
         ret = -1;
-        result.data = curl_easy_strerror(rc);
+        if (written.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            // No later attempt makes it fit.
+            result.data = "the archive does not fit beside " + filePath;
+            std::printf("download failed: %d, too large\n", static_cast<int>(rc));
+            break;
+        }
+        const bool redirected = written.redirected || (rc == CURLE_OK && isRedirect(status));
+        result.data = redirected ? redirectText(status) : api.easyStrerror(rc);
         std::printf("download failed: %d, will try again\n", static_cast<int>(rc));
         // A server that ignores ranges sends the whole archive again: start it afresh.
-        if (rc == CURLE_RANGE_ERROR && ftruncate(fileno(file), 0) != 0) break;
+        if (rc == CURLE_RANGE_ERROR) {
+            if (ftruncate(fileno(file), 0) != 0) break;
+            hash.reset();
+        }
         ::usleep(500);
     }
     if (std::fclose(file) != 0 && ret == 0) {
         ret = -1;
         result.data = "cannot write " + partPath;
     }
-    curl_slist_free_all(headers);
+    if (headers) curl->slistFreeAll(headers);
 
     if (ret == 0) {
         if (!removeIfPresent(filePath)) {
@@ -237,6 +322,8 @@ int NetworkManager::download(const std::string& url, const std::string& filePath
         } else if (std::rename(partPath.c_str(), filePath.c_str()) != 0) {
             result.data = "cannot rename " + partPath + ": " + std::strerror(errno);
             ret = -1;
+        } else {
+            result.md5 = tools::hexDigest(hash);
         }
     }
     if (ret != 0) removeIfPresent(partPath);

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 #include <map>
-#include <memory>
+
+#include "tools/JsonText.h"
 
 namespace rvupserver {
 namespace {
@@ -47,10 +48,12 @@ Json::Value versionObject(const PkgVersionInfo& v) {
     return o;
 }
 
-bool hasControlCharacters(const std::string& s) {
+// Only the characters a cookie value may hold: no control character, blank, '"', ',', ';' or '\\'
+// that would end the value or add a second cookie to the header.
+bool isCookieValue(const std::string& s) {
     for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7f) return true;
-    return false;
+        if (c <= 0x20 || c >= 0x7f || c == '"' || c == ',' || c == ';' || c == '\\') return false;
+    return true;
 }
 
 // A non-empty string member, or empty.
@@ -126,18 +129,14 @@ std::string feedbackJson(const DownloadParam& download, const CheckParam& check,
 ServerAnswer parseServerAnswer(const std::string& body) {
     ServerAnswer answer;
     Json::Value root;
-    std::string errors;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject())
-        return answer;
+    if (!tools::parseJson(body, root) || !root.isObject()) return answer;
     const Json::Value& code = root["ErrorCode"];
     if (!code.isNull() && !code.isInt()) return answer;
     answer.parsed = true;
     answer.errorCode = code.isNull() ? 0 : code.asInt();
     answer.message = text(root, "Message");
     answer.sessionID = text(root, "SessionID");
-    if (hasControlCharacters(answer.sessionID)) answer.sessionID.clear();
+    if (!isCookieValue(answer.sessionID)) answer.sessionID.clear();
     for (int t = KernelPackage; t <= SoftwarePackage; ++t) {
         PackageInfo p;
         if (readPackage(root[answerKey(static_cast<PackageType>(t))], static_cast<PackageType>(t), p))

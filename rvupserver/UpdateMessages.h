@@ -22,7 +22,7 @@ struct ServerAnswer {
     bool parsed = false;
     int errorCode = 0;  // 0 when the member is missing
     std::string message;
-    std::string sessionID;              // empty when it holds control characters
+    std::string sessionID;              // empty unless it is a valid cookie value
     std::vector<PackageInfo> packages;  // the valid package objects, kernel to software
 };
 

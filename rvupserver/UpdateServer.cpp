@@ -27,8 +27,9 @@ int UpdateServer::download(const DownloadParam& param, DownloadResultCallback do
     return impl->download(param, std::move(done), std::move(progress));
 }
 
-int UpdateServer::download(const DownloadParam& param, DownloadProgressCallback progress) {
-    return impl->download(param, std::move(progress));
+int UpdateServer::download(const DownloadParam& param, DownloadProgressCallback progress,
+                           ArchiveDigests* digests) {
+    return impl->download(param, std::move(progress), digests);
 }
 
 void UpdateServer::stopDownload() {

@@ -5,13 +5,29 @@
 #include <cstdio>
 #include <system_error>
 
+#include "rvupserver/CurlLibrary.h"
 #include "rvupserver/UpdateMessages.h"
+#include "tools/DiskSpace.h"
 
 namespace rvupserver {
 namespace {
 
 constexpr int kDownloadTimeoutSeconds = 60;  // per attempt; each attempt keeps what it received
 constexpr int kDownloadAttempts = 50;
+// What an archive leaves free on its file system, for the logs and settings of the running system.
+constexpr long long kFreeSpaceMarginBytes = 16LL * 1024 * 1024;
+// Given for new work once the client is being destroyed.
+constexpr int kStopping = ECANCELED;
+
+// The most an archive may add to the folder of filePath; below 0 when nobody can tell.
+long long roomFor(const std::string& filePath) {
+    const size_t slash = filePath.rfind('/');
+    const std::optional<std::uint64_t> free =
+        tools::availableBytes(slash == std::string::npos ? "." : filePath.substr(0, slash + 1));
+    if (!free) return -1;
+    const long long bytes = static_cast<long long>(*free);
+    return bytes > kFreeSpaceMarginBytes ? bytes - kFreeSpaceMarginBytes : 0;
+}
 
 // Joins t unless it is the calling thread (a callback that drops the last client), which can
 // only let it go.
@@ -84,6 +100,10 @@ RequestParam UpdateServerImpl::requestOptions() const {
 
 int UpdateServerImpl::checkUpdate(PackageUpdateInfo& answer, const CheckParam& param) {
     answer = PackageUpdateInfo();
+    if (stopping()) {
+        answer.code = -1;
+        return -1;
+    }
     if (param.sn.empty() || param.vid.empty() || param.pid.empty() || param.packageVersions.empty()) {
         answer.code = -1;
         answer.message = "invalid params(sn|vid|pid|packageVersions)";
@@ -97,6 +117,7 @@ int UpdateServerImpl::checkUpdate(PackageUpdateInfo& answer, const CheckParam& p
     answer.code = -1;
     const std::string body = checkRequestJson(param);
     const RequestParam options = requestOptions();
+    const std::shared_ptr<const CurlApi> curl = acquireCurl();  // one load for every server asked
 
     std::string chosen;
     long long heldMs = 0;
@@ -141,7 +162,12 @@ int UpdateServerImpl::checkUpdate(PackageUpdateInfo& answer, const CheckParam& p
 }
 
 int UpdateServerImpl::checkUpdate(const CheckParam& param, CheckCallback done) {
+    // Held by the thread until its callback has returned: a download it starts finds the library
+    // loaded, and without one the library goes when the check ends.
+    std::shared_ptr<const CurlApi> curl = acquireCurl();
     std::unique_lock<std::mutex> lock(checkMutex);
+    // The destructor sets the flag before it takes this lock and moves the threads out.
+    if (stopping()) return kStopping;
     checkCB = std::move(done);
     checkParam = param;
     if (checkRunning) return 0;
@@ -151,7 +177,11 @@ int UpdateServerImpl::checkUpdate(const CheckParam& param, CheckCallback done) {
     lock.unlock();
     finish(ended);
     lock.lock();
-    const int error = startThread(checkThread, [this] { checkThreadBody(); });
+    if (stopping()) {
+        checkRunning = false;
+        return kStopping;
+    }
+    const int error = startThread(checkThread, [this, curl] { checkThreadBody(); });
     if (error) {
         checkRunning = false;
         std::fprintf(stderr, "%s: create check thread fail\n", "checkUpdate");
@@ -204,7 +234,9 @@ int UpdateServerImpl::checkDownloadResult(int result, const ResponseResult& resp
     return 0;
 }
 
-int UpdateServerImpl::download(const DownloadParam& param, DownloadProgressCallback progress) {
+int UpdateServerImpl::download(const DownloadParam& param, DownloadProgressCallback progress,
+                               ArchiveDigests* digests) {
+    if (stopping()) return -1;
     if (param.vid.empty() || param.pid.empty() || param.sessionID.empty() || param.packages.empty()) {
         std::fprintf(stderr, "invaid param\n");
         return -1;
@@ -222,16 +254,19 @@ int UpdateServerImpl::download(const DownloadParam& param, DownloadProgressCallb
     options.progressData = this;
     options.cancelled = [this] { return stopRequested || stopping(); };
 
+    const std::shared_ptr<const CurlApi> curl = acquireCurl();  // one load for every archive
     int result = 0;
     for (const PkgDownloadInfo& package : param.packages) {
         const PackageType type = package.type;
         options.progressFunc = [type](void* data, double total, double now) {
             return static_cast<UpdateServerImpl*>(data)->downloadProgressCB(type, total, now);
         };
+        options.roomBytes = roomFor(package.filePath);
         NetworkManager network;
         ResponseResult response;
         const int fetched = network.download(package.url, package.filePath, options, response);
         result = checkDownloadResult(fetched, response, package.url, package.filePath);
+        if (result == 0 && digests) (*digests)[package.filePath] = response.md5;
         if (!stopping()) feedback(type, package.version, result, param.sessionID);
         if (result != 0) break;
     }
@@ -240,7 +275,13 @@ int UpdateServerImpl::download(const DownloadParam& param, DownloadProgressCallb
 
 int UpdateServerImpl::download(const DownloadParam& param, DownloadResultCallback done,
                                DownloadProgressCallback progress) {
+    // Taken here, on the thread of the check that asked (which holds it): the library stays
+    // loaded from that check until the download thread ends.
+    std::shared_ptr<const CurlApi> curl = acquireCurl();
     std::unique_lock<std::mutex> lock(paramMutex);
+    // A check callback may ask while the destructor runs: it has moved the threads out already
+    // and would leave a new one running.
+    if (stopping()) return kStopping;
     downloadParam = param;
     downloadResultCB = std::move(done);
     progressCB = std::move(progress);
@@ -250,8 +291,12 @@ int UpdateServerImpl::download(const DownloadParam& param, DownloadResultCallbac
     lock.unlock();
     finish(ended);
     lock.lock();
+    if (stopping()) {
+        downloadRunning = false;
+        return kStopping;
+    }
     stopRequested = false;
-    const int error = startThread(downloadThread, [this] { downloadThreadBody(); });
+    const int error = startThread(downloadThread, [this, curl] { downloadThreadBody(); });
     if (error) {
         downloadRunning = false;
         std::fprintf(stderr, "%s: download thread create fail, %d\n", "download", error);
@@ -267,7 +312,8 @@ void UpdateServerImpl::downloadThreadBody() {
         param = downloadParam;
         progress = progressCB;
     }
-    const int result = download(param, progress);
+    ArchiveDigests digests;
+    const int result = download(param, progress, &digests);
     DownloadResultCallback done;
     {
         std::lock_guard<std::mutex> lock(paramMutex);
@@ -277,7 +323,7 @@ void UpdateServerImpl::downloadThreadBody() {
     const char* message = result == 0   ? "download success"
                           : result == 1 ? "download canceled"
                                         : "download error";
-    if (done && !stopping()) done(result, message);
+    if (done && !stopping()) done(result, message, digests);
 }
 
 void UpdateServerImpl::feedback(PackageType type, const std::string& version, int result,

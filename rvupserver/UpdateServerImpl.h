@@ -1,6 +1,6 @@
 #pragma once
 // The update-server client's working part, shared by every copy of the facade. Destroying it ends
-// and joins its threads without calling back.
+// and joins its threads without calling back; once that has begun it takes no new work.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -23,7 +23,9 @@ public:
     int checkUpdate(const CheckParam& param, CheckCallback done);
     int checkUpdate(PackageUpdateInfo& answer, const CheckParam& param);
     int download(const DownloadParam& param, DownloadResultCallback done, DownloadProgressCallback progress);
-    int download(const DownloadParam& param, DownloadProgressCallback progress);
+    // digests, when given, gets the MD5 of each archive fetched whole.
+    int download(const DownloadParam& param, DownloadProgressCallback progress,
+                 ArchiveDigests* digests = nullptr);
     void stopDownload() { stopRequested = true; }
 
     // "Content-Type: application/json" and "Connection: keep-alive", sent with every request.

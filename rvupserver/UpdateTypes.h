@@ -3,6 +3,7 @@
 // what is to be fetched. Plain values, copied freely.
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,14 @@ struct DownloadParam {
     std::vector<PkgDownloadInfo> packages;  // fetched in this order
 };
 
+// The MD5 of each archive a download fetched whole (32 lower-case hex digits), by its filePath;
+// taken as the bytes arrived, so nobody needs to read the archive again for it.
+using ArchiveDigests = std::map<std::string, std::string>;
+
 using ErrorCallback = std::function<void(int code, const std::string& message)>;
 using CheckCallback = std::function<void(const PackageUpdateInfo& answer)>;
-using DownloadResultCallback = std::function<void(int result, const std::string& message)>;
+using DownloadResultCallback =
+    std::function<void(int result, const std::string& message, const ArchiveDigests& digests)>;
 using DownloadProgressCallback = std::function<void(PackageType type, double total, double now)>;
 
 }  // namespace rvupserver

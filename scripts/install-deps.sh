@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang-format  # CI checks the sources against .clang-format
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libjsoncpp-dev libcurl4-openssl-dev libboost-regex-dev libssl-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

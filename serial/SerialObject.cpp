@@ -131,10 +131,19 @@ void SerialObject::serialClose() {
     if (serial && serial->close() != 0) printLine(serial->errmsg());
 }
 
+void SerialObject::holdClosed() {
+    LOG_CRITICAL() << "close serial device until it is opened again";
+    std::lock_guard<std::mutex> lock(m_serial_mutex);
+    m_heldClosed = true;
+    Serial* serial = m_serial.load();
+    if (serial && serial->close() != 0) printLine(serial->errmsg());
+}
+
 bool SerialObject::serialReopen() {
     std::lock_guard<std::mutex> lock(m_serial_mutex);
     Serial* serial = m_serial.load();
     if (!serial) return false;
+    m_heldClosed = false;
     if (serial->close() != 0) printLine(serial->errmsg());
     if (serial->open() != 0) {
         printLine(serial->errmsg());
@@ -147,7 +156,7 @@ void SerialObject::serialSendTest() {
     LOG_CRITICAL();
     std::lock_guard<std::mutex> lock(m_serial_mutex);
     Serial* serial = m_serial.load();
-    if (!serial) return;
+    if (!serial || m_heldClosed) return;
     for (int i = 0; i < kLinkTestFrames; ++i)
         if (serial->send("M103") == 0) ++m_testRepliesDue;
     m_drainFirst = true;
@@ -166,6 +175,8 @@ SerialObject::SendResult SerialObject::exchange(const std::string& cmd) {
         LOG_WARNING() << " m_serial is null.";
         return {SendStatus::NotSent, linktext::kSendFailed, QString()};
     }
+    // Not even reopened by a failure, as it would be after serialClose.
+    if (m_heldClosed) return {SendStatus::NotSent, linktext::kSendFailed, QString()};
     // Refused before the flush: a frame that cannot be written must not wait out a read.
     if (!Serial::fitsFrame(cmd)) {
         LOG_WARNING() << "command of" << cmd.size() << "bytes:" << linktext::kFrameTooLong;

@@ -44,7 +44,12 @@ public:
 
     // Closes the terminal and keeps the object: the next exchange fails and reopens it.
     void serialClose();
-    // Closes and opens the terminal again (after the board was reprogrammed); true when open.
+    // Closes the terminal until serialReopen opens it again, for the installation of a firmware
+    // update whose scripts may be programming the board: meanwhile every exchange fails at once
+    // and nothing reaches the line.
+    void holdClosed();
+    // Closes and opens the terminal again (after the board was reprogrammed), also after
+    // holdClosed; true when open.
     bool serialReopen();
 
     SendResult sendImmediate(const QString& code) override;
@@ -160,5 +165,6 @@ private:
     // still be on the wire: the next exchange first waits until the line is quiet.
     bool m_drainFirst = false;
     int m_testRepliesDue = 0;       // replies of the link test still to come
+    bool m_heldClosed = false;      // under m_serial_mutex: holdClosed until serialReopen
     bool m_lineUnreadable = false;  // under m_gpio_mutex: the warning is given once
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -334,12 +335,27 @@ void FakeUpdateServer::serve(int fd) {
         }
     }
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) + "\r\n";
-    if (answer.sendLength) head += "Content-Length: " + std::to_string(size - from) + "\r\n";
+    if (answer.endless)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (answer.sendLength)
+        head += "Content-Length: " +
+                std::to_string(answer.announcedLength >= 0 ? answer.announcedLength : size - from) + "\r\n";
     if (answer.ranges) head += "Accept-Ranges: bytes\r\n";
     head += extra;
     for (const std::string& h : answer.headers) head += h + "\r\n";
     head += "Connection: close\r\n\r\n";
 
+    if (answer.endless) {
+        const std::string chunk = whole.empty() ? std::string(64 * 1024, ' ') : whole;
+        char chunkHead[32];
+        std::snprintf(chunkHead, sizeof chunkHead, "%zx\r\n", chunk.size());
+        const std::string framed = chunkHead + chunk + "\r\n";
+        if (writeAll(ssl, head.data(), head.size()))
+            while (writeAll(ssl, framed.data(), framed.size())) {
+            }
+        SSL_free(ssl);
+        return;
+    }
     long long end = size;
     const bool stall = answer.stallAt >= from && answer.stallAt < size;
     if (stall) end = answer.stallAt;

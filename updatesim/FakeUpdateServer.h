@@ -45,6 +45,8 @@ struct Answer {
     bool ranges = true;                  // answer "Range: bytes=N-" with 206 and the rest
     bool sendLength = true;              // false: no Content-Length, the end of the body is the close
     long long stallAt = -1;              // stop sending at this byte of the body and hold the connection open
+    long long announcedLength = -1;      // the Content-Length to claim in place of the body's own
+    bool endless = false;  // chunked, the body (or blanks) sent over and over until the client goes
 
     static Answer json(const std::string& text, int status = 200);
     static Answer redirect(const std::string& location, int status = 302);

@@ -4,7 +4,8 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <memory>
+
+#include "tools/JsonText.h"
 
 namespace updatesim {
 namespace {
@@ -54,12 +55,14 @@ std::string feedbackAnswer(int errorCode) {
     return compact(answer);
 }
 
+std::string nestedAnswer(int depth) {
+    return "{\"ErrorCode\":200,\"SessionID\":\"deep\",\"Nested\":" + std::string(depth, '[') +
+           std::string(depth, ']') + "}";
+}
+
 Json::Value parseJson(const std::string& text) {
     Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+    tools::parseJson(text, value);
     return value;
 }
 

@@ -26,6 +26,9 @@ std::string checkAnswer(int errorCode, const std::string& sessionId, const std::
 // {"ErrorCode":code,"Message":"ok"}.
 std::string feedbackAnswer(int errorCode = 200);
 
+// A successful answer whose member "Nested" holds arrays nested depth levels deep.
+std::string nestedAnswer(int depth);
+
 // A recorded request body read as JSON; null when it is not JSON.
 Json::Value parseJson(const std::string& text);
 

@@ -1,9 +1,9 @@
 #include "UI/core/MachineInfo.h"
 
-#include <sys/statfs.h>
-
 #include <QStringList>
 #include <mutex>
+
+#include "tools/DiskSpace.h"
 
 namespace machineinfo {
 
@@ -11,12 +11,6 @@ namespace {
 
 std::mutex queryMutex;
 std::function<std::optional<std::uint64_t>(const std::string&)> availableBytesQuery;
-
-std::optional<std::uint64_t> queryFileSystem(const std::string& path) {
-    struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(fs.f_bavail) * static_cast<std::uint64_t>(fs.f_bsize);
-}
 
 }  // namespace
 
@@ -35,7 +29,7 @@ std::optional<std::uint64_t> availableBytes(const std::string& path) {
         std::lock_guard<std::mutex> lock(queryMutex);
         query = availableBytesQuery;
     }
-    return query ? query(path) : queryFileSystem(path);
+    return query ? query(path) : tools::availableBytes(path);
 }
 
 void setAvailableBytesQuery(std::function<std::optional<std::uint64_t>(const std::string&)> query) {

@@ -23,17 +23,17 @@ bool parseVersion(const QString& name, Version& out) {
 }  // namespace
 
 QString newestVersionName(const QString& dir) {
-    QString newest = "1.0.0";
-    Version newestVersion{1, 0, 0};
+    QString newest;
+    Version newestVersion{};
     const QStringList names =
         QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
         Version v;
         if (!parseVersion(name, v)) continue;
-        if (v > newestVersion) {
+        if (newest.isEmpty() || v > newestVersion) {
             newest = name;
             newestVersion = v;
         }
     }
-    return newest;
+    return newest.isEmpty() ? QString("1.0.0") : newest;
 }

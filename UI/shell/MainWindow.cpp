@@ -6,23 +6,31 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QtDebug>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "Config/Config.h"
 #include "Dialog/NoButtonDialog.h"
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/ProgressDialog.h"
+#include "Dialog/SendFileDialog.h"
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Resource/Look.h"
 #include "UI/core/NetworkMonitor.h"
+#include "UI/core/ProbingWorker.h"
 #include "UI/core/VersionDirectory.h"
 #include "UI/maintenance/Control.h"
 #include "UI/maintenance/MaintenanceForPrint.h"
@@ -54,6 +62,8 @@ const char* const kHotspotAddress = "10.10.100.254";
 constexpr int kStatusPeriodMs = 1000;
 constexpr int kHotAbove = 60;
 constexpr int kStatusIconSize = 40;
+// How long the shutdown waits for a probe run's worker to end its exchange with the board.
+constexpr std::chrono::seconds kWorkersEndLimit{5};
 const QString kPressedTabStyle = "border: 0px;color:#C2172D;font:18px";
 const QString kReleasedTabStyle = "border: 0px;color:#222222;font:18px";
 
@@ -103,15 +113,53 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow() {
     LOG_CRITICAL();
+    shutdown();
+    delete ui;
+}
+
+void MainWindow::shutdown() {
+    if (shutDown) return;
+    shutDown = true;
+    LOG_CRITICAL();
+    statusTimer->stop();
+    closeAndForget(sendFileDialog);
+    // The pages' threads use the services (the Wi-Fi page's scan the controller, the About page's
+    // refresher this window) and their destructors this window: they go while all is whole.
+    closeEveryPage();
     // Their threads emit this window's signals.
     stopUsbMonitor();
     // The services stop while the window they report to is whole; the last made goes first, after
     // the network monitor, whose threads start the server and the update check.
     stopNetworkMonitor();
     delete slicerServer;
+    slicerServer = nullptr;
     delete updateManager;
+    updateManager = nullptr;
     delete wifiController;
-    delete ui;
+    wifiController = nullptr;
+    forgetInstance(instMainWindow, this);
+}
+
+// Every page and dialog deletes on close, and nothing else does: they are deleted here, the
+// closed ones too, and the probe run's worker, which a closed probing page let go, is joined.
+void MainWindow::closeEveryPage() {
+    const auto deadline = std::chrono::steady_clock::now() + kWorkersEndLimit;
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<QPointer<QWidget>> open;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != this && widget->testAttribute(Qt::WA_DeleteOnClose)) open.emplace_back(widget);
+        // A page's destructor may close and delete others with it.
+        for (const QPointer<QWidget>& page : open) delete page.data();
+        if (open.empty() && ProbingWorker::liveWorkers() == 0) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            LOG_WARNING() << "a probe run's worker is still in an exchange";
+            return;
+        }
+        // The worker ends after its exchange and hands itself back to this thread to be joined.
+        if (open.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 }
 
 void MainWindow::initViewWindow() {

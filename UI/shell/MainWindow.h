@@ -33,7 +33,13 @@ public:
     enum NetworkMode { NetworkOff = 0, WifiStation = 1, WifiHotspot = 2 };
 
     explicit MainWindow(QWidget* parent = nullptr);
+    // Shuts down.
     ~MainWindow() override;
+
+    // Every open page and dialog goes first (their destructors join their threads, which use the
+    // services), then the monitors and the services (the slicer server, the update manager, the
+    // Wi-Fi controller); no instance pointer names anything afterwards. Once is enough.
+    void shutdown();
 
     // The one main window; set by the constructor before anything that reaches back through it.
     static MainWindow* instMainWindow;
@@ -170,6 +176,7 @@ private:
     void stopNetworkMonitor();
     void startServicesOnFirstConnection();
     void followPrintPage();
+    void closeEveryPage();
 
     Ui::MainWindow* ui;
     std::mutex temperatureMutex;
@@ -192,6 +199,8 @@ private:
     int nozzleTemp = 0;
     int nozzleTargetTemp = 0;
     std::atomic<unsigned> temperatureRefreshes{0};
+
+    bool shutDown = false;
 
     // Last, so they go first: their threads read the members above.
     bool firstConnectionDone = false;

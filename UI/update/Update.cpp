@@ -243,10 +243,13 @@ void Update::handOver() {
     }
     UpdateManager* updates = manager();
     if (!updates) return;
-    // No other serial traffic from here on, and the board's link closed for the installation.
+    // No other serial traffic from here on, and the board's link held closed for the
+    // installation, whose scripts may be programming the board: no exchange reopens it (a
+    // slicer's, say). Installed, it stays closed until the restart.
     MainWindow::instMainWindow->cancelUpdateStatus();
-    if (serial) serial->serialClose();
-    updates->startInstallUpdatePackets();
+    if (serial) serial->holdClosed();
+    // A failed one leaves the link as a plain close would: usable again.
+    if (updates->startInstallUpdatePackets() != 0 && serial) serial->serialReopen();
 }
 
 void Update::on_back_clicked() {

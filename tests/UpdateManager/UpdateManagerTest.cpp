@@ -2,6 +2,8 @@
 // and installation, and what it refuses.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "UpdateManager/UpdateManager.h"
+#include "tests/support/Probes.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/UpdatePackages.h"
 #include "tests/support/UpdateServers.h"
@@ -309,14 +312,21 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
         {"not an archive tar can unpack",
          [](const testsupport::TempRoot&, Package& p) { p.rawArchive = "this is not gzip data at all"; }},
     };
+    // And packages built to do harm: each fails in bounded time and writes nothing outside.
+    const std::string outside = root.file("/outside");
+    std::vector<testsupport::HostilePackage> spoilt = testsupport::hostilePackages(root, outside);
     for (const Case& c : cases) {
+        spoilt.push_back({c.what, goodPackage(root, "control", "2.0.0")});
+        c.spoil(root, spoilt.back().package);
+    }
+    for (const testsupport::HostilePackage& c : spoilt) {
         SCOPED_TRACE(c.what);
         manager.reset();
         fs::remove_all(root.file("/opt"));
         fs::remove(root.file("/ran.log"));
+        testsupport::resetOutside(outside);
         const Package kernel = goodPackage(root, "kernel", "1.1.0");
-        Package control = goodPackage(root, "control", "2.0.0");
-        c.spoil(root, control);
+        const Package& control = c.package;
         offer({kernel, control});
         start();
         ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
@@ -328,6 +338,8 @@ TEST_F(Manager, APackageThatFailsItsCheckInstallsNothing) {
             EXPECT_FALSE(root.exists(std::string("/opt/PROGRAM/") + dir)) << dir;
         EXPECT_TRUE(fs::exists(archivePath(kernel)));
         EXPECT_TRUE(fs::exists(archivePath(control)));
+        EXPECT_EQ(testsupport::pathsBelow(outside), std::vector<std::string>{outside + "/hostname"});
+        EXPECT_EQ(root.read("/outside/hostname"), "printer\n");
     }
 }
 
@@ -353,4 +365,91 @@ TEST_F(Manager, AScriptThatCannotRunIsAnError) {
     EXPECT_EQ(manager->startInstallUpdatePackets(), -1);
     EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
     EXPECT_FALSE(root.exists("/ran.log"));
+}
+
+// The archives are made by someone else (tests/support/UpdatePackages.cpp names an owner of its
+// own); run as root, as on the board, tar would hand that owner the installed files.
+TEST_F(Manager, AnUnpackedFileBelongsToWhoeverRunsTheInstallation) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    ASSERT_EQ(manager->startInstallUpdatePackets(), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(root.file("/opt/PROGRAM/control/2.0.0/bin/control.bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+// Answers that once ended the process, grew it or carried its identity elsewhere are failed
+// checks: the state is "latest", and the manager goes on.
+TEST_F(Manager, HostileCheckAnswersCountAsTheLatestVersion) {
+    // The mirror offers a package where the redirect points, nothing to our own request.
+    const Package control = goodPackage(root, "control", "2.0.0");
+    archives = testsupport::offerPackages(servers.second(), root, {control});
+    servers.second().setAnswer(
+        "/moved", Answer::json(updatesim::checkAnswer(
+                      200, "m",
+                      {{"ControlPackage", "2.0.0", servers.second().url("/files/control-2.0.0.tgz"),
+                        updatesim::md5Hex(archives["control"])}})));
+    servers.second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
+    testsupport::PlainListener plain;
+    for (const auto& hostile :
+         testsupport::hostileCheckAnswers(servers.second().url("/moved"), plain.url())) {
+        SCOPED_TRACE(hostile.what);
+        server.setAnswer("/update", hostile.answer);
+        manager.reset();
+        latest = 0;
+        start();
+        ASSERT_EQ(settled(), UPDATE_LATEST);
+        EXPECT_EQ(latest, 1);
+    }
+    EXPECT_TRUE(servers.second().requests("/moved").empty());
+    EXPECT_TRUE(servers.second().requests("/files/control-2.0.0.tgz").empty());
+    EXPECT_FALSE(plain.connected());
+}
+
+TEST_F(Manager, AnArchiveAnnouncingMoreThanTheDiskHoldsFailsTheDownloadAtOnce) {
+    const Package control = goodPackage(root, "control", "2.0.0");
+    offer({control});
+    Answer huge;
+    huge.content = std::make_shared<const std::string>(archives["control"]);
+    huge.announcedLength = 10000000000000LL;
+    server.setAnswer("/files/control-2.0.0.tgz", huge);
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOAD_FAILED);
+    EXPECT_EQ(fileRequests(), 1u);
+    EXPECT_FALSE(fs::exists(archivePath(control)));
+    EXPECT_FALSE(fs::exists(archivePath(control) + ".part"));
+}
+
+// The installation works on the packages it was handed, whatever a check answering meanwhile
+// writes for the next one.
+TEST_F(Manager, ACheckAnsweringDuringTheInstallationChangesNothingOfIt) {
+    Package control = goodPackage(root, "control", "2.0.0");
+    // Waits for the release, 30 s at most: a test that fails must not leave it behind.
+    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\ni=0\nwhile [ ! -e '" +
+                              root.file("/release") +
+                              "' ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\necho control >> '" +
+                              root.file("/ran.log") + "'\n";
+    control.list.clear();
+    offer({control});
+    start();
+    ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
+    std::thread meanwhile([&] {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!root.exists("/started") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        offer({goodPackage(root, "kernel", "3.0.0"), goodPackage(root, "library", "3.0.0")}, "sess-2");
+        manager->setCheckUpdateStatus(true);
+        server.waitForRequests("/files/library-3.0.0.tgz", 1, kWait);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        root.write("/release", "");
+    });
+    const int installed = manager->startInstallUpdatePackets();
+    meanwhile.join();
+    EXPECT_EQ(installed, 0);
+    EXPECT_EQ(root.read("/ran.log"), "control\n");
+    EXPECT_TRUE(root.exists("/opt/PROGRAM/control/2.0.0/run.sh"));
+    EXPECT_FALSE(root.exists("/opt/PROGRAM/kernel/3.0.0"));
+    EXPECT_FALSE(root.exists("/opt/PROGRAM/library/3.0.0"));
 }

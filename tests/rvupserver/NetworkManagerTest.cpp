@@ -1,10 +1,7 @@
 // The HTTPS transport against fake servers on loopback: POST answers, resumable downloads with
-// stalls, retries and progress, and the TLS and scheme rules.
-#include <arpa/inet.h>
+// stalls, retries, progress and their digests, hostile sizes and redirects, the TLS and scheme
+// rules, and libcurl loaded only while a transfer needs it.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -12,9 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "rvupserver/CurlLibrary.h"
 #include "rvupserver/NetworkManager.h"
+#include "tests/support/Probes.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/UpdateServers.h"
+#include "updatesim/Offers.h"
 
 using rvupserver::NetworkManager;
 using rvupserver::RequestParam;
@@ -113,6 +113,7 @@ TEST_F(Transport, DownloadCompletesIntoItsFinalNameWithProgressUpToTheSize) {
     ASSERT_EQ(network.download(server.url("/files/pkg.tgz"), dest, param, result), 0);
     EXPECT_EQ(result.code, 200);
     EXPECT_EQ(testsupport::readFile(dest), *content);
+    EXPECT_EQ(result.md5, updatesim::md5Hex(*content));
     EXPECT_FALSE(std::filesystem::exists(part));
     ASSERT_FALSE(progress.reports.empty());
     for (size_t i = 1; i < progress.reports.size(); ++i)
@@ -132,6 +133,7 @@ TEST_F(Transport, APartialFileIsContinuedFromItsLengthAndProgressStartsThere) {
     EXPECT_EQ(server.requests("/files/pkg.tgz").at(0).rangeFrom, 70000);
     EXPECT_EQ(result.code, 206);
     EXPECT_EQ(testsupport::readFile(dest), *content);
+    EXPECT_EQ(result.md5, updatesim::md5Hex(*content));  // the earlier run's bytes included
     ASSERT_FALSE(progress.reports.empty());
     EXPECT_GT(progress.reports.front().second, 70000);
     for (const auto& r : progress.reports) EXPECT_EQ(r.first, 200000.0);
@@ -153,6 +155,7 @@ TEST_F(Transport, AnAttemptThatStallsTimesOutAndTheNextAsksOnlyForTheRest) {
     EXPECT_EQ(got[0].rangeFrom, 1000);
     EXPECT_EQ(got[1].rangeFrom, 40000);
     EXPECT_EQ(testsupport::readFile(dest), *content);
+    EXPECT_EQ(result.md5, updatesim::md5Hex(*content));
 }
 
 TEST_F(Transport, AServerWithoutRangesMakesTheNextAttemptStartAfresh) {
@@ -169,6 +172,7 @@ TEST_F(Transport, AServerWithoutRangesMakesTheNextAttemptStartAfresh) {
     EXPECT_EQ(got[0].rangeFrom, 5000);
     EXPECT_EQ(got[1].rangeFrom, -1);
     EXPECT_EQ(testsupport::readFile(dest), *content);
+    EXPECT_EQ(result.md5, updatesim::md5Hex(*content));  // the stale start left out
 }
 
 TEST_F(Transport, AProgressFunctionThatAnswersNonZeroAbortsAndLeavesNoFile) {
@@ -255,37 +259,9 @@ TEST_F(Transport, ReportsWithoutAKnownTotalAreSkipped) {
     EXPECT_TRUE(progress.reports.empty());
 }
 
-// A plain TCP listener on loopback that tells whether anyone connected to it.
-class PlainListener {
-public:
-    PlainListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 8);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
-        port_ = ntohs(a.sin_port);
-    }
-    ~PlainListener() { ::close(fd_); }
-    std::string url(const std::string& scheme) const {
-        return scheme + "://127.0.0.1:" + std::to_string(port_) + "/x";
-    }
-    bool connected() const {
-        const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (c < 0) return false;
-        ::close(c);
-        return true;
-    }
+using testsupport::PlainListener;
 
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
-TEST_F(Transport, OnlyHttpsIsSpokenAlsoAfterARedirect) {
+TEST_F(Transport, OnlyHttpsIsSpoken) {
     PlainListener plain;
     RequestParam quick;
     quick.timeout = 2;
@@ -294,18 +270,121 @@ TEST_F(Transport, OnlyHttpsIsSpokenAlsoAfterARedirect) {
     EXPECT_EQ(network.download(plain.url("http"), dest, quick, result), -1);
     EXPECT_EQ(network.download(plain.url("ftp"), dest, quick, result), -1);
     EXPECT_FALSE(plain.connected());
+}
 
-    server.setAnswer("/files/plain", Answer::redirect(plain.url("http")));
-    EXPECT_EQ(network.download(server.url("/files/plain"), dest, quick, result), -1);
-    EXPECT_FALSE(plain.connected());
-    EXPECT_FALSE(std::filesystem::exists(dest));
-
+// A redirect would carry the session and the printer's identity to another origin: it fails the
+// request, or each attempt of a download, and nothing of its body is taken.
+TEST_F(Transport, NoRedirectIsFollowed) {
+    PlainListener plain;
     auto content = patterned(5000);
     servers.second().setAnswer("/files/pkg.tgz", archive(content));
-    server.setAnswer("/files/moved", Answer::redirect(servers.second().url("/files/pkg.tgz")));
-    ASSERT_EQ(network.download(server.url("/files/moved"), dest, RequestParam(), result), 0);
-    EXPECT_EQ(result.code, 200);
-    EXPECT_EQ(testsupport::readFile(dest), *content);
+    servers.second().setAnswer("/update", Answer::json("{\"ErrorCode\":200}"));
+    const std::string mirror = servers.second().url("/files/pkg.tgz");
+    struct Case {
+        const char* what;
+        Answer answer;
+    } cases[] = {
+        {"302 to the mirror", Answer::redirect(mirror)},
+        {"307 to the mirror with a body",
+         [&] {
+             Answer a = Answer::redirect(servers.second().url("/update"), 307);
+             a.body = "{\"ErrorCode\":200,\"SessionID\":\"stolen\"}";
+             return a;
+         }()},
+        {"301 to http", Answer::redirect(plain.url("http"), 301)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setAnswer("/update", c.answer);
+        server.setAnswer("/files/pkg.tgz", c.answer);
+        EXPECT_EQ(network.post(server.url("/update"), "x", RequestParam(), result), -1);
+        EXPECT_NE(result.data.find("redirect"), std::string::npos) << result.data;
+        RequestParam three;
+        three.retries = 3;
+        EXPECT_EQ(network.download(server.url("/files/pkg.tgz"), dest, three, result), -1);
+        EXPECT_NE(result.data.find("redirect"), std::string::npos) << result.data;
+        EXPECT_FALSE(std::filesystem::exists(dest));
+        EXPECT_FALSE(std::filesystem::exists(part));
+    }
+    EXPECT_EQ(server.requests("/files/pkg.tgz").size(), 9u);  // three attempts each
+    EXPECT_TRUE(servers.second().requests().empty());
+    EXPECT_FALSE(plain.connected());
+}
+
+TEST_F(Transport, AnAnswerIntoMemoryIsCutOffAtOneMebibyte) {
+    Answer big = Answer::json(std::string(2 * 1024 * 1024, ' ') + "{}");
+    Answer endless = Answer::json("");
+    endless.endless = true;
+    Answer justFits = Answer::json("{}" + std::string(NetworkManager::kMaxAnswerBytes - 2, ' '));
+    server.setAnswer("/big", big);
+    server.setAnswer("/endless", endless);
+    server.setAnswer("/fits", justFits);
+    RequestParam param;
+    param.timeout = 30;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(network.post(server.url("/big"), "x", param, result), -1);
+    EXPECT_EQ(network.post(server.url("/endless"), "x", param, result), -1);
+    EXPECT_EQ(network.get(server.url("/endless"), param, result), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));  // not the limit
+    ASSERT_EQ(network.post(server.url("/fits"), "x", param, result), 0);
+    EXPECT_EQ(result.data.size(), NetworkManager::kMaxAnswerBytes);
+}
+
+TEST_F(Transport, ADownloadLargerThanItsRoomFailsWithoutAFurtherAttempt) {
+    Answer huge = archive(patterned(50000));
+    huge.announcedLength = 10000000000000LL;  // 10^13 bytes
+    Answer unannounced = archive(patterned(300000));
+    unannounced.sendLength = false;
+    Answer fits = archive(patterned(100000));
+    server.setAnswer("/files/huge.tgz", huge);
+    server.setAnswer("/files/unannounced.tgz", unannounced);
+    server.setAnswer("/files/fits.tgz", fits);
+    RequestParam param;
+    param.retries = 50;
+    param.roomBytes = 100000;
+    for (const char* name : {"/files/huge.tgz", "/files/unannounced.tgz"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(network.download(server.url(name), dest, param, result), -1);
+        EXPECT_EQ(server.requests(name).size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(part));
+        EXPECT_FALSE(std::filesystem::exists(dest));
+    }
+    EXPECT_EQ(network.download(server.url("/files/fits.tgz"), dest, param, result), 0);
+    EXPECT_EQ(testsupport::readFile(dest), *patterned(100000));
+
+    // What an earlier run left counts against the file system, not against what may still come.
+    testsupport::writeFile(part, patterned(300000)->substr(0, 250000));
+    EXPECT_EQ(network.download(server.url("/files/unannounced.tgz"), dest, param, result), 0);
+    param.roomBytes = 0;
+    EXPECT_EQ(network.download(server.url("/files/fits.tgz"), dest, param, result), -1);
+    EXPECT_EQ(server.requests("/files/fits.tgz").size(), 1u);  // nothing asked without room
+}
+
+// Whether libcurl is mapped into this process.
+bool curlLoaded() {
+    return testsupport::libraryMapped("/libcurl.so");
+}
+
+TEST(TransportLibrary, LibcurlIsLoadedOnlyWhileATransferNeedsIt) {
+    testsupport::TempRoot root;
+    testsupport::UpdateServers servers{root.path()};
+    updatesim::FakeUpdateServer& server = servers.first();
+    ResponseResult result;
+    server.setAnswer("/update", Answer::json("{}"));
+    ASSERT_FALSE(curlLoaded());
+    {
+        NetworkManager one;
+        EXPECT_TRUE(curlLoaded());
+        std::shared_ptr<const rvupserver::CurlApi> held = rvupserver::acquireCurl();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(one.post(server.url("/update"), "x", RequestParam(), result), 0);
+    }
+    EXPECT_FALSE(curlLoaded());
+    for (int i = 0; i < 3; ++i) {  // loaded afresh each time, and still working
+        NetworkManager again;
+        EXPECT_EQ(again.post(server.url("/update"), "x", RequestParam(), result), 0);
+    }
+    EXPECT_FALSE(curlLoaded());
 }
 
 TEST_F(Transport, AServerSignedByAnUnknownCaIsRefused) {

@@ -123,10 +123,37 @@ TEST(UpdateMessages, ABuildTimeAfter2038IsKept) {
     EXPECT_EQ(local.tm_hour, 3);
 }
 
-TEST(UpdateMessages, ASessionIdWithControlCharactersIsTakenAsEmpty) {
-    for (const char* id : {"abc\\r\\nX-Injected: 1", "a\\nb", "a\\u0001b", "a\\tb", "a\\u007fb"})
+TEST(UpdateMessages, ASessionIdThatIsNoCookieValueIsTakenAsEmpty) {
+    // Control characters would split the header; a blank, ';' or ',' would add a cookie of its own.
+    for (const char* id : {"abc\\r\\nX-Injected: 1", "a\\nb", "a\\u0001b", "a\\tb", "a\\u007fb", "a;b=c d",
+                           "a b", "a;b", "a,b", "a\\\"b", "a\\\\b", "caf\\u00e9"})
         EXPECT_EQ(
             parseServerAnswer(std::string("{\"ErrorCode\":200,\"SessionID\":\"") + id + "\"}").sessionID, "")
             << id;
     EXPECT_EQ(parseServerAnswer("{\"ErrorCode\":200,\"SessionID\":\"a-b_c=1\"}").sessionID, "a-b_c=1");
+    EXPECT_EQ(
+        parseServerAnswer("{\"ErrorCode\":200,\"SessionID\":\"Zx9!#$%&'()*+-./:<=>?@[]^_`{|}~\"}").sessionID,
+        "Zx9!#$%&'()*+-./:<=>?@[]^_`{|}~");
+}
+
+// Deeper than the reader's nesting limit, where it throws: unparsable, like any text that is not
+// JSON, and nothing of it taken.
+TEST(UpdateMessages, AnswersNestedDeeperThanTheReaderTakesCountAsUnparsable) {
+    for (int depth : {1001, 5000}) {
+        const std::string arrays = std::string(depth, '[') + std::string(depth, ']');
+        const std::string objects = [depth] {
+            std::string s;
+            for (int i = 0; i < depth; ++i) s += "{\"a\":";
+            return s + "1" + std::string(depth, '}');
+        }();
+        for (const std::string& body :
+             {arrays, objects, "{\"ErrorCode\":200,\"SessionID\":\"s\",\"x\":" + arrays + "}"}) {
+            const ServerAnswer a = parseServerAnswer(body);
+            EXPECT_FALSE(a.parsed) << depth;
+            EXPECT_TRUE(a.sessionID.empty());
+        }
+    }
+    // Within the limit it is an answer like any other.
+    const std::string within = std::string(900, '[') + std::string(900, ']');
+    EXPECT_TRUE(parseServerAnswer("{\"ErrorCode\":200,\"x\":" + within + "}").parsed);
 }

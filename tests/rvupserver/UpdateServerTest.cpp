@@ -1,17 +1,21 @@
-// The update-server client against two fake servers: the check and its answers, the choice
-// between the servers, downloads with their session and feedback, stops, and its threads.
+// The update-server client against two fake servers: the check and its answers (hostile ones
+// too), the choice between the servers, downloads with their session, digests and feedback,
+// stops, its threads and its teardown, and libcurl held only while it works.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "rvupserver/UpdateMessages.h"
 #include "rvupserver/UpdateServer.h"
 #include "rvupserver/UpdateServerImpl.h"
+#include "tests/support/Probes.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/UpdateServers.h"
 #include "updatesim/Offers.h"
@@ -43,6 +47,7 @@ struct Calls {
     std::vector<std::pair<int, std::string>> errors;
     std::vector<PackageUpdateInfo> answers;
     std::vector<std::pair<int, std::string>> results;
+    std::vector<ArchiveDigests> digests;
     std::vector<std::pair<PackageType, double>> progress;
 
     ErrorCallback onError() {
@@ -52,7 +57,12 @@ struct Calls {
         return [this](const PackageUpdateInfo& a) { add([&] { answers.push_back(a); }); };
     }
     DownloadResultCallback onResult() {
-        return [this](int r, const std::string& m) { add([&] { results.emplace_back(r, m); }); };
+        return [this](int r, const std::string& m, const ArchiveDigests& d) {
+            add([&] {
+                results.emplace_back(r, m);
+                digests.push_back(d);
+            });
+        };
     }
     DownloadProgressCallback onProgress() {
         return [this](PackageType t, double, double now) { add([&] { progress.emplace_back(t, now); }); };
@@ -377,4 +387,180 @@ TEST_F(Client, DestroyingTheClientEndsAStalledCheckWithoutCallingBack) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_TRUE(calls.answers.empty());
+}
+
+// Answers that would end the program, grow it without bound or carry its identity elsewhere: each
+// is a failed check (code -1, no packages), and the client goes on answering.
+TEST_F(Client, HostileCheckAnswersAreFailedChecks) {
+    testsupport::PlainListener plain;
+    second.setAnswer("/update", offering(second, {"k.tgz"}));
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& c : testsupport::hostileCheckAnswers(second.url("/update"), plain.url())) {
+        first.setAnswer("/update", c.answer);
+        UpdateServerImpl client(30, {first.baseUrl()});
+        ASSERT_EQ(client.checkUpdate(printerCheck(), calls.onAnswer()), 0) << c.what;
+        ASSERT_TRUE(calls.waitFor([&] { return !calls.answers.empty(); })) << c.what;
+        std::lock_guard<std::mutex> lock(calls.mutex);
+        EXPECT_EQ(calls.answers.back().code, -1) << c.what;
+        EXPECT_TRUE(calls.answers.back().packages.empty()) << c.what;
+        EXPECT_TRUE(calls.answers.back().sessionID.empty()) << c.what;
+        calls.answers.clear();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));  // no time limit hit
+    EXPECT_TRUE(second.requests().empty());
+    EXPECT_FALSE(plain.connected());
+}
+
+TEST_F(Client, HostileFeedbackAnswersChangeNothingOfTheDownload) {
+    serveFile(first, "k.tgz", "kernel archive");
+    first.setAnswer("/update", offering(first, {}));
+    testsupport::PlainListener plain;
+    const auto hostile = testsupport::hostileCheckAnswers(second.url("/download/feedback"), plain.url());
+    for (const auto& feedback : hostile) {
+        SCOPED_TRACE(feedback.what);
+        first.setAnswer("/download/feedback", feedback.answer);
+        UpdateServerImpl client(30, {first.baseUrl()});
+        PackageUpdateInfo answer;
+        ASSERT_EQ(client.checkUpdate(answer, printerCheck()), 0);
+        DownloadParam d{"2E3C",
+                        "1001",
+                        "s",
+                        {{KernelPackage, "2.0.0", first.url("/files/k.tgz"), root.path() + "/k.tgz"}}};
+        EXPECT_EQ(client.download(d, nullptr), 0);
+        EXPECT_EQ(testsupport::readFile(root.path() + "/k.tgz"), "kernel archive");
+    }
+    EXPECT_EQ(first.requests("/download/feedback").size(), hostile.size());
+    EXPECT_TRUE(second.requests().empty());
+    EXPECT_FALSE(plain.connected());
+}
+
+TEST_F(Client, AnArchiveAnnouncingMoreThanTheFolderHoldsIsOneFailedRequest) {
+    Answer huge;
+    huge.content = std::make_shared<const std::string>(std::string(10000, 'k'));
+    huge.announcedLength = 10000000000000LL;  // 10^13 bytes
+    first.setAnswer("/files/k.tgz", huge);
+    first.setAnswer("/update", offering(first, {}));
+    first.setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
+    UpdateServerImpl client(5, {first.baseUrl()});
+    PackageUpdateInfo answer;
+    ASSERT_EQ(client.checkUpdate(answer, printerCheck()), 0);
+    DownloadParam d{
+        "2E3C", "1001", "s", {{KernelPackage, "2.0.0", first.url("/files/k.tgz"), root.path() + "/k.tgz"}}};
+    EXPECT_EQ(client.download(d, nullptr), -1);
+    EXPECT_EQ(first.requests("/files/k.tgz").size(), 1u);  // not fifty
+    EXPECT_FALSE(std::filesystem::exists(root.path() + "/k.tgz"));
+    EXPECT_FALSE(std::filesystem::exists(root.path() + "/k.tgz.part"));
+    ASSERT_EQ(first.requests("/download/feedback").size(), 1u);
+    EXPECT_EQ(updatesim::parseJson(first.requests("/download/feedback")[0].body)["Result"], -1);
+}
+
+TEST_F(Client, EachArchiveFetchedWholeComesWithItsDigest) {
+    serveFile(first, "k.tgz", "kernel archive");
+    serveFile(first, "s.tgz", "software archive");
+    first.setAnswer("/update", offering(first, {}));
+    first.setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
+    UpdateServerImpl client(5, {first.baseUrl()});
+    PackageUpdateInfo answer;
+    ASSERT_EQ(client.checkUpdate(answer, printerCheck()), 0);
+    testsupport::writeFile(root.path() + "/s.tgz.part", "software");  // left by an earlier run
+    DownloadParam d{"2E3C",
+                    "1001",
+                    "s",
+                    {{KernelPackage, "2.0.0", first.url("/files/k.tgz"), root.path() + "/k.tgz"},
+                     {SoftwarePackage, "2.2.0", first.url("/files/s.tgz"), root.path() + "/s.tgz"}}};
+    const ArchiveDigests expected = {{root.path() + "/k.tgz", updatesim::md5Hex("kernel archive")},
+                                     {root.path() + "/s.tgz", updatesim::md5Hex("software archive")}};
+    ArchiveDigests digests;
+    ASSERT_EQ(client.download(d, nullptr, &digests), 0);
+    EXPECT_EQ(digests, expected);
+    ASSERT_EQ(client.download(d, calls.onResult(), nullptr), 0);
+    ASSERT_TRUE(calls.waitFor([&] { return !calls.results.empty(); }));
+    EXPECT_EQ(calls.results[0].first, 0);
+    EXPECT_EQ(calls.digests[0], expected);
+}
+
+// The destructor moves the threads out before it joins them: a download a check callback asks for
+// meanwhile must not start (a thread left behind ends the process).
+TEST_F(Client, DestroyedWhileACheckCallbackStartsADownload) {
+    serveFile(first, "k.tgz", "kernel archive");
+    first.setAnswer("/update", offering(first, {"k.tgz"}));
+    first.setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        auto client = std::make_unique<UpdateServerImpl>(5, std::vector<std::string>{first.baseUrl()});
+        UpdateServerImpl* raw = client.get();
+        std::atomic<bool> entered{false};
+        const auto pause = std::chrono::milliseconds(round % 4 * 5);
+        const std::string dest = root.path() + "/k" + std::to_string(round) + ".tgz";
+        ASSERT_EQ(client->checkUpdate(printerCheck(),
+                                      [&, raw, pause](const PackageUpdateInfo& a) {
+                                          entered = true;
+                                          std::this_thread::sleep_for(pause);
+                                          DownloadParam d{"2E3C", "1001", a.sessionID, {}};
+                                          for (const PackageInfo& p : a.packages)
+                                              d.packages.push_back({p.type, p.version, p.url, dest});
+                                          raw->download(d, calls.onResult(), calls.onProgress());
+                                      }),
+                  0);
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!entered && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(entered);
+        client.reset();
+    }
+    std::lock_guard<std::mutex> lock(calls.mutex);
+    EXPECT_TRUE(calls.results.empty());  // a client being destroyed calls nobody back
+}
+
+namespace {
+
+bool curlLoaded() {
+    return testsupport::libraryMapped("/libcurl.so");
+}
+
+// The check thread lets go of the library just after its callback returned.
+bool curlReleasedSoon() {
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (curlLoaded()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(Client, LibcurlStaysLoadedFromACheckThroughTheDownloadItStartsAndNoLonger) {
+    Answer slow;
+    slow.content = std::make_shared<const std::string>(std::string(200000, 'k'));
+    slow.delay = std::chrono::milliseconds(600);
+    first.setAnswer("/files/k.tgz", slow);
+    first.setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
+    first.setAnswer("/update", offering(first, {}));
+    UpdateServerImpl client(5, {first.baseUrl()});
+    ASSERT_FALSE(curlLoaded());
+
+    // A check that offers nothing: the library goes when it ends.
+    ASSERT_EQ(client.checkUpdate(printerCheck(), calls.onAnswer()), 0);
+    ASSERT_TRUE(calls.waitFor([&] { return calls.answers.size() == 1; }));
+    EXPECT_TRUE(curlReleasedSoon());
+
+    // A check whose callback starts a download: held until the download has ended.
+    first.setAnswer("/update", offering(first, {"k.tgz"}));
+    ASSERT_EQ(client.checkUpdate(printerCheck(),
+                                 [&](const PackageUpdateInfo& a) {
+                                     DownloadParam d{"2E3C",
+                                                     "1001",
+                                                     a.sessionID,
+                                                     {{KernelPackage, "2.0.0", a.packages.at(0).url,
+                                                       root.path() + "/k.tgz"}}};
+                                     client.download(d, calls.onResult(), calls.onProgress());
+                                 }),
+              0);
+    ASSERT_TRUE(first.waitForRequests("/files/k.tgz", 1, kWait));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the check thread has ended
+    EXPECT_TRUE(curlLoaded());
+    ASSERT_TRUE(calls.waitFor([&] { return !calls.results.empty(); }));
+    EXPECT_EQ(calls.results[0].first, 0);
+    EXPECT_TRUE(curlReleasedSoon());
 }

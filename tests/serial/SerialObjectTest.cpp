@@ -181,6 +181,28 @@ TEST_F(PtyLink, AfterCloseTheFirstExchangeFailsAtOnceAndReopens) {
     board.join();
 }
 
+// For the installation of a firmware update: whoever asks and however often, nothing reaches the
+// board its scripts may be programming, and no failure reopens the terminal.
+TEST_F(PtyLink, HeldClosedEveryExchangeFailsAtOnceUntilItIsOpenedAgain) {
+    link.holdClosed();
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(link.serialCheckCode("M114"), linktext::kSendFailed);
+        EXPECT_EQ(link.sendImmediate("M104 S200").status, SerialObject::SendStatus::NotSent);
+        const SerialObject::SendResult moved = link.sendFlowControlled("G1 X10 F3000");
+        EXPECT_EQ(moved.status, SerialObject::SendStatus::NotSent);
+        EXPECT_EQ(moved.reply, linktext::kSendFailed);
+        link.serialSendTest();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);  // no read waited out
+    EXPECT_EQ(board.pending(200ms), "");
+
+    ASSERT_TRUE(link.serialReopen());
+    std::thread board = answerNext("~M105\r\n", "T0:25 /0 B:24 /0\n");
+    EXPECT_EQ(link.serialCheckCode("M105"), "T0:25 /0 B:24 /0\n");
+    board.join();
+}
+
 // The buffer-room line stands in as a plain file, written in place as the board would drive it.
 void setLevel(const TempRoot& root, const char* level) {
     const int fd = ::open(root.file(kLine131 + "/value").c_str(), O_WRONLY);

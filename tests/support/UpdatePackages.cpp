@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "tests/support/TempRoot.h"
@@ -49,9 +51,27 @@ std::string buildArchive(const TempRoot& root, const UpdatePackage& p) {
     for (const auto& f : p.files) writeFile(dir + "/" + f.first, f.second);
     if (p.files.count("run.sh") && p.executable) ::chmod((dir + "/run.sh").c_str(), 0755);
     if (p.list != "-") writeFile(dir + "/md5sum.list", p.list.empty() ? md5ListFor(p.files) : p.list);
+    namespace fs = std::filesystem;
+    for (const auto& l : p.symlinks) {
+        fs::create_directories(fs::path(dir + "/" + l.first).parent_path());
+        fs::create_symlink(l.second, dir + "/" + l.first);
+    }
+    for (const auto& l : p.hardLinks) fs::create_hard_link(dir + "/" + l.second, dir + "/" + l.first);
+    for (const std::string& pipe : p.pipes) {
+        fs::create_directories(fs::path(dir + "/" + pipe).parent_path());
+        if (::mkfifo((dir + "/" + pipe).c_str(), 0644) != 0) ADD_FAILURE() << "mkfifo " << pipe;
+    }
     const std::string out = root.file("/build/" + p.kind + ".tgz");
-    if (!tools::runProcess({"tar", "-czf", out, "-C", dir, "."}).ok())
-        ADD_FAILURE() << "tar failed for " << dir;
+    // Made on another machine: the members carry an owner who is nobody here.
+    std::vector<std::string> tar = {"tar", "--owner=4321", "--group=4321", "-czf", out, "-C", dir, "."};
+    if (!p.absolute.empty()) tar.insert(tar.begin() + 1, "--absolute-names");
+    for (const auto& a : p.absolute) {
+        writeFile(a.first, a.second);
+        tar.push_back(a.first);
+    }
+    if (!tools::runProcess(tar).ok()) ADD_FAILURE() << "tar failed for " << dir;
+    // Only the archive holds them now: whatever appears there later came from unpacking it.
+    for (const auto& a : p.absolute) fs::remove(a.first);
     return readFile(out);
 }
 
@@ -76,6 +96,62 @@ std::map<std::string, std::string> offerPackages(updatesim::FakeUpdateServer& se
 
 std::string archivePath(const TempRoot& root, const UpdatePackage& p) {
     return root.file("/opt/PROGRAM/" + p.kind + "/" + p.kind + "-" + p.version + ".tgz");
+}
+
+std::vector<HostilePackage> hostilePackages(const TempRoot& root, const std::string& outside) {
+    const auto spoilt = [&](const char* what, const std::function<void(UpdatePackage&)>& spoil) {
+        HostilePackage h{what, goodPackage(root, "control", "2.0.0")};
+        h.package.list = md5ListFor(h.package.files);
+        spoil(h.package);
+        return h;
+    };
+    const std::string emptyMd5 = updatesim::md5Hex("");
+    return {
+        spoilt("a named pipe",
+               [&](UpdatePackage& p) {
+                   p.pipes = {"bin/fifo"};
+                   p.list += emptyMd5 + "  bin/fifo\n";
+               }),
+        spoilt("a link to /dev/zero",
+               [&](UpdatePackage& p) {
+                   p.symlinks = {{"bin/zero", "/dev/zero"}};
+                   p.list += emptyMd5 + "  bin/zero\n";
+               }),
+        spoilt("a link out of the folder, listed with its target's digest",
+               [&](UpdatePackage& p) {
+                   p.symlinks = {{"f", outside + "/hostname"}};
+                   p.list += updatesim::md5Hex("printer\n") + "  f\n";
+               }),
+        spoilt("a link to a folder outside",
+               [&](UpdatePackage& p) {
+                   p.symlinks = {{"bin/up", outside}};
+               }),
+        spoilt("a hard link",
+               [&](UpdatePackage& p) {
+                   p.hardLinks = {{"bin/copy", "bin/control.bin"}};
+                   p.list += updatesim::md5Hex(p.files["bin/control.bin"]) + "  bin/copy\n";
+               }),
+        spoilt("an unlisted programming tool",
+               [&](UpdatePackage& p) { p.files["IAPCommand"] = "#!/bin/sh\n"; }),
+        spoilt("an absolute member",
+               [&](UpdatePackage& p) {
+                   p.absolute = {{outside + "/evil", "evil"}};
+                   p.list += updatesim::md5Hex("evil") + "  " + outside + "/evil\n";
+               }),
+    };
+}
+
+void resetOutside(const std::string& outside) {
+    std::filesystem::remove_all(outside);
+    writeFile(outside + "/hostname", "printer\n");
+}
+
+std::vector<std::string> pathsBelow(const std::string& dir) {
+    std::vector<std::string> paths;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        paths.push_back(e.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 }  // namespace testsupport

@@ -20,6 +20,11 @@ struct UpdatePackage {
     bool executable = true;                    // run.sh gets its execute bit
     std::string rawArchive;                    // in place of a built archive when set
     std::string md5Override;                   // the MD5 the server announces, when set
+    // Hostile members, beside files (none of them goes into the list made from files):
+    std::map<std::string, std::string> symlinks;   // relative path -> link target
+    std::map<std::string, std::string> hardLinks;  // relative path -> a file of files it links to
+    std::vector<std::string> pipes;                // relative paths of named pipes
+    std::map<std::string, std::string> absolute;   // absolute member name -> content
 };
 
 // md5sum.list for the files, as md5sum writes it.
@@ -41,5 +46,18 @@ std::map<std::string, std::string> offerPackages(updatesim::FakeUpdateServer& se
 
 // Where the manager keeps a package's archive until it is installed.
 std::string archivePath(const TempRoot& root, const UpdatePackage& package);
+
+// Control packages 2.0.0 built to do harm when unpacked and checked: a named pipe, a link to
+// /dev/zero, links out of the folder (one listed with its target's digest), a hard link, an
+// unlisted programming tool, an absolute member. They aim at the folder outside, which
+// resetOutside fills with one file, "hostname".
+struct HostilePackage {
+    const char* what;
+    UpdatePackage package;
+};
+std::vector<HostilePackage> hostilePackages(const TempRoot& root, const std::string& outside);
+void resetOutside(const std::string& outside);
+// Every path below dir, sorted.
+std::vector<std::string> pathsBelow(const std::string& dir);
 
 }  // namespace testsupport

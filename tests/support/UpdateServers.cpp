@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/support/TempRoot.h"
+#include "updatesim/Offers.h"
 
 namespace testsupport {
 namespace {
@@ -36,6 +37,22 @@ UpdateServers::~UpdateServers() {
     second_.stop();
     restore("PRINTER_UPDATE_SERVERS", savedServers_, hadServers_);
     restore("PRINTER_UPDATE_CA_FILE", savedCaFile_, hadCaFile_);
+}
+
+std::vector<HostileAnswer> hostileCheckAnswers(const std::string& redirectTo, const std::string& plainUrl) {
+    using updatesim::Answer;
+    Answer endless = Answer::json("");
+    endless.endless = true;
+    Answer moved = Answer::redirect(redirectTo, 307);
+    moved.body = updatesim::checkAnswer(200, "stolen", {{"KernelPackage", "9.9.9", "https://h/k.tgz", "aa"}});
+    return {
+        {"nested 1001 deep", Answer::json(updatesim::nestedAnswer(1001))},
+        {"nested 5000 deep", Answer::json(updatesim::nestedAnswer(5000))},
+        {"2 MiB", Answer::json(updatesim::checkAnswer(200, "s", {}) + std::string(2 * 1024 * 1024, ' '))},
+        {"endless, chunked", endless},
+        {"a redirect to the mirror", moved},
+        {"a redirect to http", Answer::redirect(plainUrl, 302)},
+    };
 }
 
 }  // namespace testsupport

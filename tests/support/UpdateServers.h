@@ -3,6 +3,7 @@
 // them: PRINTER_UPDATE_SERVERS names both, PRINTER_UPDATE_CA_FILE the CA made for this test.
 // The destructor restores both settings.
 #include <string>
+#include <vector>
 
 #include "updatesim/FakeUpdateServer.h"
 #include "updatesim/TestPki.h"
@@ -32,5 +33,14 @@ private:
     bool hadServers_ = false;
     bool hadCaFile_ = false;
 };
+
+// Check answers that once ended the program, grew it without bound or carried its identity to
+// another origin: nested 1001 and 5000 deep, 2 MiB, endless, a redirect to redirectTo (with a body
+// that offers a package) and one to plainUrl. Each must be a failed check.
+struct HostileAnswer {
+    const char* what;
+    updatesim::Answer answer;
+};
+std::vector<HostileAnswer> hostileCheckAnswers(const std::string& redirectTo, const std::string& plainUrl);
 
 }  // namespace testsupport

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "Dialog/TwoButtonDialog.h"
 #include "Execute/OneTimesClicked.h"
@@ -26,12 +28,16 @@
 #include "UpdateManager/UpdateManager.h"
 #include "serial/SerialObject.h"
 #include "tests/UI/support/ShellTestSupport.h"
+#include "tests/support/Probes.h"
 #include "tests/support/Simulator.h"
+#include "tests/support/SlicerClient.h"
 #include "tests/support/TempRoot.h"
 #include "tests/support/UpdatePackages.h"
 #include "tests/support/UpdateServers.h"
 #include "tools/Paths.h"
 #include "updatesim/Offers.h"
+#include "wifiDevice/SlicerSettings.h"
+#include "wifiDevice/myServer.h"
 
 namespace {
 
@@ -463,6 +469,138 @@ TEST_F(UpdatePage, OpenedByTheMainWindowAfterYesItInstallsWithoutAskingAgain) {
     EXPECT_EQ(root.read("/ran.log"), "control\n");
     ASSERT_TRUE(waitUntil([&] { return message(page) == kCompleted; }));
     EXPECT_TRUE(shows(page, "updateOk"));
+}
+
+// Answers that once ended the program, grew it without bound or carried its identity elsewhere: a
+// failed check each, which the page shows as it shows any other.
+TEST_F(UpdatePage, HostileCheckAnswersShowTheLatestVersion) {
+    testsupport::PlainListener plain;
+    const testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
+    const auto archives = testsupport::offerPackages(servers->second(), root, {control});
+    servers->second().setAnswer(
+        "/moved", Answer::json(updatesim::checkAnswer(
+                      200, "m",
+                      {{"ControlPackage", "2.0.0", servers->second().url("/files/control-2.0.0.tgz"),
+                        updatesim::md5Hex(archives.at("control"))}})));
+    servers->second().setAnswer("/update", Answer::json(updatesim::checkAnswer(200, "m", {})));
+    const std::vector<testsupport::HostileAnswer> cases =
+        testsupport::hostileCheckAnswers(servers->second().url("/moved"), plain.url());
+    servers->first().setAnswer("/update", cases[0].answer);
+    startChecks();
+    ASSERT_TRUE(settlesIn(UPDATE_LATEST));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        servers->first().setAnswer("/update", c.answer);
+        const size_t checksBefore = servers->first().requests("/update").size();
+        setState(UPDATE_LATEST);
+        QPointer<Update> page = open(false);
+        tick(page);  // asks for a fresh check
+        ASSERT_TRUE(servers->first().waitForRequests("/update", checksBefore + 1, 30s));
+        EXPECT_TRUE(waitUntil([&] { return message(page) == "It's the latest version."; }));
+        delete page;
+    }
+    EXPECT_TRUE(servers->second().requests("/moved").empty());
+    EXPECT_TRUE(servers->second().requests("/files/control-2.0.0.tgz").empty());
+    EXPECT_FALSE(plain.connected());
+}
+
+TEST_F(UpdatePage, AnArchiveAnnouncingMoreThanTheDiskHoldsShowsUpdateError) {
+    const testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
+    const auto archives = testsupport::offerPackages(servers->first(), root, {control});
+    Answer huge;
+    huge.content = std::make_shared<const std::string>(archives.at("control"));
+    huge.announcedLength = 10000000000000LL;  // 10^13 bytes
+    servers->first().setAnswer("/files/control-2.0.0.tgz", huge);
+    startChecks();
+    ASSERT_TRUE(settlesIn(UPDATE_DOWNLOAD_FAILED));
+    EXPECT_EQ(servers->first().requests("/files/control-2.0.0.tgz").size(), 1u);  // not 50 attempts
+    // Opened now, the page asks again, and shows the same outcome.
+    QPointer<Update> page = open(false);
+    ASSERT_TRUE(waitUntil([&] { return message(page) == "Update Error"; }));
+    EXPECT_EQ(servers->first().requests("/files/control-2.0.0.tgz").size(), 2u);
+    EXPECT_FALSE(fs::exists(testsupport::archivePath(root, control)));
+    EXPECT_FALSE(fs::exists(testsupport::archivePath(root, control) + ".part"));
+}
+
+// Packages built to do harm: the installation the user agreed to ends in "Update Error" in
+// bounded time, with nothing installed, nothing run, nothing written outside the program's
+// folders, and the board's link usable again.
+TEST_F(UpdatePage, AHostilePackageShowsUpdateErrorAndInstallsNothing) {
+    const std::string outside = root.file("/outside");
+    bool first = true;
+    for (const testsupport::HostilePackage& hostile : testsupport::hostilePackages(root, outside)) {
+        SCOPED_TRACE(hostile.what);
+        testsupport::resetOutside(outside);
+        testsupport::offerPackages(servers->first(), root, {hostile.package});
+        // One check for each: the first at the start of the checks, then as the page asks.
+        if (first) {
+            startChecks();
+            first = false;
+        } else {
+            manager->setCheckUpdateStatus(true);
+            setState(UPDATE_CHECKING);
+        }
+        ASSERT_TRUE(settlesIn(UPDATE_DOWNLOADED));
+        QPointer<Update> page = open(true);
+        ASSERT_TRUE(waitUntil([&] { return page.isNull() || message(page) == "Update Error"; }, 60s));
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(state(), UPDATE_DOWNLOAD_FAILED);
+        EXPECT_FALSE(root.exists("/ran.log"));
+        EXPECT_FALSE(root.exists("/opt/PROGRAM/control/2.0.0"));
+        EXPECT_FALSE(root.exists("/opt/PROGRAM/control/temp"));
+        EXPECT_EQ(testsupport::pathsBelow(outside), std::vector<std::string>{outside + "/hostname"});
+        EXPECT_EQ(root.read("/outside/hostname"), "printer\n");
+        EXPECT_TRUE(heldOpen(paths::motionBoardTty()));
+        tapBack(page);
+        EXPECT_TRUE(page.isNull());
+    }
+}
+
+// While the scripts run, a slicer's commands get their usual answers, and the board, which a
+// script may be programming, receives none of them.
+TEST_F(UpdatePage, ASlicerExchangeDuringTheInstallationNeverReachesTheBoard) {
+    testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
+    // Waits for the slicer's turn, 30 s at most: a test that fails must not leave it behind.
+    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\ni=0\nwhile [ ! -e '" +
+                              root.file("/release") +
+                              "' ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\n" +
+                              testsupport::recordingScript(root, "control");
+    ASSERT_TRUE(updateReady({control}));
+    SlicerSettings settings;
+    settings.jobPort = 0;
+    settings.discoveryPort = 0;
+    settings.discoveryInterface = "lo";
+    window->slicerServer->setSettings(settings);
+    window->OrbweavePrintDeviceInit();  // as at the first connection
+    ASSERT_TRUE(waitUntil([&] { return window->slicerServer->jobPort() != 0; }));
+    const uint16_t port = window->slicerServer->jobPort();
+
+    size_t framesAtTheScript = 0;
+    size_t framesAfterTheSlicer = 0;
+    std::vector<std::string> answers;
+    std::thread slicer([&] {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!root.exists("/started") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        framesAtTheScript = board->frames().size();
+        testsupport::SlicerClient client("127.0.0.1", port);
+        for (const char* command : {"~M601\r\n", "~M114\r\n", "~G1 X10 Y10 F3000\r\n", "~M104 S200\r\n",
+                                    "~M140 S60\r\n", "~M114\r\n"})
+            answers.push_back(client.command(command));
+        std::this_thread::sleep_for(300ms);
+        framesAfterTheSlicer = board->frames().size();
+        root.write("/release", "");
+    });
+    QPointer<Update> page = open(true);
+    const bool completed = waitUntil([&] { return !page.isNull() && message(page) == kCompleted; }, 60s);
+    slicer.join();
+    ASSERT_TRUE(completed);
+    ASSERT_TRUE(root.exists("/started"));
+    EXPECT_EQ(framesAfterTheSlicer, framesAtTheScript);
+    EXPECT_EQ(board->frames().size(), framesAtTheScript);
+    ASSERT_EQ(answers.size(), 6u);
+    for (const std::string& answer : answers) EXPECT_THAT(answer, testing::EndsWith("ok\r\n"));
+    EXPECT_EQ(root.read("/ran.log"), "control\n");
 }
 
 }  // namespace
