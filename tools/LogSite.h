@@ -3,7 +3,9 @@
 // The build maps the source folder away, so __FILE__ reads "UI/maintenance/Control.cpp" and the
 // module "UI/maintenance/Control".
 #include <QLatin1String>
+#include <QString>
 #include <QtDebug>
+#include <cstdio>
 
 namespace logsite {
 
@@ -16,6 +18,15 @@ constexpr QLatin1String module(const char* file) {
         else if (*c == '/')
             dot = -1;
     return QLatin1String(file, dot >= 0 ? dot : length);
+}
+
+// A line printed on standard output, as the system's tools have always read it there, flushed at
+// once and written to the log through log (a LOG_ macro's stream) too, so that nothing is lost
+// when standard output is a pipe or nobody reads it.
+inline void printAndLog(QDebug log, const QString& line) {
+    std::fputs((line + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    log << line;
 }
 
 }  // namespace logsite

@@ -34,8 +34,9 @@ bool readable(int fd) {
 
 // Starts the program in a process group of its own, so that a kill also ends what it started.
 // stdoutFd (standard output and error) and stdinFd are the child's ends; -1 keeps the caller's
-// output and gives /dev/null as input. The caller closes its copies of those ends.
-bool spawnChild(const std::vector<std::string>& argv, int stdoutFd, int stdinFd, pid_t& pid) {
+// output and gives /dev/null as input. The caller closes its copies of those ends. 0, or the
+// system's error number.
+int spawnChild(const std::vector<std::string>& argv, int stdoutFd, int stdinFd, pid_t& pid) {
     const std::string program = resolveProgram(argv[0]);
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
@@ -69,7 +70,7 @@ bool spawnChild(const std::vector<std::string>& argv, int stdoutFd, int stdinFd,
     const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, &attr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    return rc == 0;
+    return rc;
 }
 
 // Asks the child's group to end, kills it after the grace time, and reaps the child.
@@ -177,10 +178,12 @@ void talkToTool(Pipes& pipes, const ProcessOptions& options, bool hasDeadline, C
             } else if (fds[i].fd == output) {
                 char buf[4096];
                 const ssize_t got = ::read(output, buf, sizeof buf);
-                if (got > 0)
+                if (got > 0) {
                     result.output.append(buf, static_cast<size_t>(got));
-                else if (got == 0 || errno != EINTR)
+                } else if (got == 0 || errno != EINTR) {
+                    if (got < 0) result.error = errno;
                     closeIfOpen(output);
+                }
             } else {
                 const ssize_t put =
                     ::write(input, options.input.data() + written, options.input.size() - written);
@@ -203,10 +206,13 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     pid_t pid = -1;
     {
         Pipes pipes;
-        if (!pipes.open(options)) return result;
-        const bool spawned = spawnChild(argv, pipes.out[1], pipes.in[0], pid);
+        if (!pipes.open(options)) {
+            result.error = errno;
+            return result;
+        }
+        result.error = spawnChild(argv, pipes.out[1], pipes.in[0], pid);
         pipes.closeChildEnds();
-        if (!spawned) return result;
+        if (result.error != 0) return result;
         result.started = true;
         talkToTool(pipes, options, hasDeadline, deadline, result);
     }  // our ends close before the wait: a tool that writes on sees its reader gone
@@ -220,7 +226,7 @@ bool ProcessStream::start(const std::vector<std::string>& argv) {
     int outPipe[2] = {-1, -1};
     if (::pipe2(outPipe, O_CLOEXEC) != 0) return false;
     pid_t pid = -1;
-    const bool spawned = spawnChild(argv, outPipe[1], -1, pid);
+    const bool spawned = spawnChild(argv, outPipe[1], -1, pid) == 0;
     closeIfOpen(outPipe[1]);
     if (!spawned) {
         closeIfOpen(outPipe[0]);

@@ -25,9 +25,12 @@ struct ProcessResult {
     bool timedOut = false;   // killed at the time limit
     bool cancelled = false;  // stopped because cancelFd became readable
     int exitStatus = -1;     // the tool's exit status; -1 when it did not exit normally
+    // The system's error number when the tool could not be started or its output not read
+    // whole; 0 otherwise.
+    int error = 0;
     std::string output;
 
-    bool ok() const { return started && !timedOut && !cancelled && exitStatus == 0; }
+    bool ok() const { return started && !timedOut && !cancelled && error == 0 && exitStatus == 0; }
 };
 
 // Runs argv[0] with the arguments argv[1..]. A bare name is looked up on PATH; an absolute

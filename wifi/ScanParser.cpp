@@ -1,5 +1,6 @@
 #include "wifi/ScanParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -12,6 +13,11 @@
 
 namespace WIFINAMESPACE {
 namespace {
+
+// The range of a signal level in dBm: down to what the scan reports for a cell it heard no level
+// of (the page shows anything below -120 dBm as its weakest), up to 0.
+constexpr double kWeakestDbm = kNoSignalDbm;
+constexpr double kStrongestDbm = 0;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -37,6 +43,7 @@ std::string essidOf(const std::string& line) {
 }
 
 // Reads "Signal level=-45 dBm", "Signal level:-45 dBm" or "Signal level=70/100"; false for none.
+// A level beyond what a signal can be is taken at its bound, before it is made a whole number.
 bool signalOf(const std::string& line, int& dbm) {
     size_t at = line.find("Signal level");
     if (at == std::string::npos) return false;
@@ -45,15 +52,15 @@ bool signalOf(const std::string& line, int& dbm) {
     const char* start = line.c_str() + at + 1;
     char* end = nullptr;
     const double level = std::strtod(start, &end);
-    if (end == start) return false;
+    if (end == start || std::isnan(level)) return false;
     if (*end == '/') {
         const double scale = std::strtod(end + 1, nullptr);
-        if (scale <= 0) return false;
-        const double percent = std::fmin(std::fmax(level * 100.0 / scale, 0.0), 100.0);
+        if (!(scale > 0) || std::isinf(scale)) return false;
+        const double percent = std::clamp(level * 100.0 / scale, 0.0, 100.0);
         dbm = static_cast<int>(std::lround(percent / 2.0 - 100.0));
         return true;
     }
-    dbm = static_cast<int>(std::lround(level));
+    dbm = static_cast<int>(std::lround(std::clamp(level, kWeakestDbm, kStrongestDbm)));
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -33,6 +32,10 @@ const char* const kCurrentFlag = "[CURRENT]";
 
 QString boolText(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString errorText(int error) {
+    return QString::fromUtf8(std::strerror(error));
 }
 
 QString commandText(const std::vector<std::string>& argv) {
@@ -136,14 +139,14 @@ int Wifi::HotPointManager() {
     std::lock_guard<std::recursive_mutex> guard(lock);
     const tools::ProcessResult result = run({"wpa_cli", "list_networks"}, true);
     if (!result.started) {
-        std::printf("popen error: %s\n", "wpa_cli cannot be started");
-        std::fflush(stdout);
+        logsite::printAndLog(LOG_CRITICAL(), "popen error: " + errorText(result.error));
         return -2;
     }
-    // An answer cut short or an error text (wpa_supplicant not reachable) is no list.
-    if (!result.ok()) {
-        std::printf("fread error: %s\n", result.timedOut ? "no answer in time" : "wpa_cli failed");
-        std::fflush(stdout);
+    // An answer cut short is no list. One read whole is, whatever wpa_cli answered: with
+    // wpa_supplicant gone ("Failed to connect ...", exit status 255) no network is saved.
+    if (result.timedOut || result.error != 0) {
+        logsite::printAndLog(LOG_CRITICAL(),
+                             "fread error: " + errorText(result.timedOut ? ETIME : result.error));
         return -3;
     }
     savedNetworks = parseSavedNetworks(result.output);
@@ -246,15 +249,12 @@ bool Wifi::wifiStaStop() {
     staRunning = false;
 
     // An attempt the stop cut short has failed; nobody may be left waiting for it.
-    if (!connectDone.exchange(true)) {
-        connectCountdown = -1;
-        QString ssid;
-        {
-            std::lock_guard<std::recursive_mutex> guard(lock);
-            ssid = connectingSsid;
-        }
-        failAttemptLater(ssid);
+    std::optional<QString> cut;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock);
+        cut = endAttempt(attempt);
     }
+    if (cut) failAttemptLater(*cut);
     return true;
 }
 
@@ -289,6 +289,22 @@ bool Wifi::wifiApStop() {
 }
 
 // ---- joining a network ----------------------------------------------------------------------
+
+unsigned Wifi::openAttempt(const QString& ssid) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    connectingSsid = ssid;
+    connectDone = false;
+    connectCountdown = timings.connectQuietIntervals;
+    return ++attempt;
+}
+
+std::optional<QString> Wifi::endAttempt(unsigned which) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (which != attempt || connectDone) return std::nullopt;
+    connectDone = true;
+    connectCountdown = -1;
+    return connectingSsid;
+}
 
 void Wifi::failAttemptLater(const QString& ssid) {
     QMetaObject::invokeMethod(
@@ -345,8 +361,8 @@ int Wifi::wifiConnect(WifiInfo& info) {
     if (info.wifiMgmt() == KeyMgmtNone) {
         LOG_DEBUG() << "none psk";
     } else if (info.wifiMgmt() == KeyMgmtEap) {
-        std::printf("%s\n%s\n", eapMethodName(info.eapMethod()), phase2Name(info.eapPhsae2()));
-        std::fflush(stdout);
+        logsite::printAndLog(LOG_DEBUG(), eapMethodName(info.eapMethod()));
+        logsite::printAndLog(LOG_DEBUG(), phase2Name(info.eapPhsae2()));
     }
     std::string input;
     for (const DialogueLine& line : dialogueLines(id, info)) {
@@ -355,12 +371,7 @@ int Wifi::wifiConnect(WifiInfo& info) {
     }
     // The attempt opens before the network is selected: the link may come up while the
     // dialogue still runs, and its link-up must find the attempt open, not be followed by it.
-    {
-        std::lock_guard<std::recursive_mutex> guard(lock);
-        connectingSsid = ssid;
-    }
-    connectDone = false;
-    connectCountdown = timings.connectQuietIntervals;
+    const unsigned opened = openAttempt(ssid);
 
     tools::ProcessOptions options;
     options.timeout = timings.toolTimeout;
@@ -370,9 +381,7 @@ int Wifi::wifiConnect(WifiInfo& info) {
     ::sync();
     if (!dialogue.started) {
         LOG_CRITICAL() << "wpa_cli cannot be started";
-        connectCountdown = -1;
-        connectDone = true;
-        failAttemptLater(ssid);
+        if (endAttempt(opened)) failAttemptLater(ssid);
         return -1;
     }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,13 @@ private:
     void runAndSync(const std::vector<std::string>& argv);
     void failAttemptLater(const QString& ssid);
 
+    // A connection attempt is opened by wifiConnect and ended once, by whatever ends it first:
+    // its link-up's DHCP, its time-out, a station stop, a dialogue that cannot run. Each opening
+    // numbers the attempt, so what ends an earlier one never ends a later one.
+    unsigned openAttempt(const QString& ssid);
+    // The network of attempt number which, when it was still open; it is ended now.
+    std::optional<QString> endAttempt(unsigned which);
+
     // Stops the monitor thread cooperatively (flag, wake-up, join); its DHCP client and event
     // reader end with it, by their own ids.
     void endMonitor();
@@ -119,14 +127,15 @@ private:
     std::string ifname;
     std::atomic<bool> staRunning{false};
     std::atomic<bool> apRunning{false};
-    std::atomic<bool> connectDone{true};
+    std::atomic<bool> connectDone{true};  // changed under lock, with the attempt's number
     pthread_t monitor = 0;
-    std::atomic<int> connectCountdown{-1};
-    QString connectingSsid;          // under lock
-    QList<wifi_ap_t> savedNetworks;  // under lock
+    std::atomic<int> connectCountdown{-1};  // changed under lock
+    unsigned attempt = 0;                   // under lock: the number of the last attempt opened
+    QString connectingSsid;                 // under lock
+    QList<wifi_ap_t> savedNetworks;         // under lock
     QTimer* dhcpTimer;
 
-    // Guards savedNetworks and connectingSsid; held through a refresh and the walk that follows.
+    // Guards savedNetworks and the attempt; held through a refresh and the walk that follows.
     std::recursive_mutex lock;
     DhcpGuard dhcpGuard;
     WifiTimings timings;

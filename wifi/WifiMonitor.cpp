@@ -93,17 +93,17 @@ void Wifi::monitorLoop() {
 }
 
 void Wifi::quietInterval() {
-    if (connectCountdown < 0) return;
-    if (--connectCountdown >= 0) return;
-    LOG_DEBUG() << " connect time out";
-    connectDone = true;
-    QString ssid;
+    std::optional<QString> timedOut;
     {
         std::lock_guard<std::recursive_mutex> guard(lock);
-        ssid = connectingSsid;
+        if (connectCountdown < 0) return;
+        if (--connectCountdown >= 0) return;
+        timedOut = endAttempt(attempt);
     }
-    send_evt_wificonnect_failed(ssid);
-    removeSsid(ssid);
+    if (!timedOut) return;
+    LOG_DEBUG() << " connect time out";
+    send_evt_wificonnect_failed(*timedOut);
+    removeSsid(*timedOut);
     wifiAutoConnect();
 }
 
@@ -112,7 +112,14 @@ void Wifi::linkUp() {
     send_evt_delay_start();
     const QString name = getCurConnect();
     send_evt_wificonnecting(name);
-    connectCountdown = -1;
+    // The link ends the count of the attempt open now, whether or not it asked for this network;
+    // an attempt opened while the DHCP client runs is its own.
+    unsigned linked;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock);
+        connectCountdown = -1;
+        linked = attempt;
+    }
 
     tools::ProcessOptions options;
     options.captureOutput = true;
@@ -129,7 +136,7 @@ void Wifi::linkUp() {
         removeSsid(name);
         wifiAutoConnect();
     }
-    connectDone = true;
+    endAttempt(linked);
 }
 
 }  // namespace WIFINAMESPACE

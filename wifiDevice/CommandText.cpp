@@ -46,14 +46,7 @@ std::string printerNameFromArgument(const QString& args) {
     QString name;
     for (const QChar c : firstLine(args))
         if (!isControl(c)) name += c;
-    QByteArray bytes = name.trimmed().toUtf8();
-    if (bytes.size() > kPrinterNameMax) {
-        int cut = kPrinterNameMax;
-        // Back over continuation bytes, so the cut falls before a whole character.
-        while (cut > 0 && (static_cast<unsigned char>(bytes.at(cut)) & 0xC0) == 0x80) --cut;
-        bytes = QString::fromUtf8(bytes.left(cut)).trimmed().toUtf8();
-    }
-    return bytes.toStdString();
+    return name.trimmed().toUtf8().toStdString();
 }
 
 QString positionWords(const QString& reply) {

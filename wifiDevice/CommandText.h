@@ -29,8 +29,7 @@ QByteArray answer(const char* command, const QByteArray& body = QByteArray());
 QString firstLine(const QString& text);
 
 // The printer name "M610" stores: its first line, without control characters and without white
-// space at either end, at most kPrinterNameMax bytes of UTF-8 (never cut inside a character).
-constexpr int kPrinterNameMax = 64;
+// space at either end, whole (one command of at most 100 bytes bounds it).
 std::string printerNameFromArgument(const QString& args);
 
 // "M114": the words 2 to 5 of the board's reply (split at single blanks, empty words counted),

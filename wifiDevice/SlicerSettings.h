@@ -25,6 +25,10 @@ struct SlicerSettings {
     std::chrono::milliseconds abortGrace{250};
     // The pause after a failed accept before the next one.
     std::chrono::milliseconds acceptBackoff{100};
+    // A job port that cannot be opened (another program holds it) is tried again after the first
+    // wait, then after twice as long each time, up to the longest.
+    std::chrono::milliseconds bindRetryFirst{1000};
+    std::chrono::milliseconds bindRetryLongest{30000};
 
     // The upload time-stamp counter; empty: PathManager's conf folder + "sysDateForFile.conf".
     std::string counterFile;

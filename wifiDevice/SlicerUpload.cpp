@@ -22,6 +22,7 @@
 #include "wifiDevice/CommandText.h"
 #include "wifiDevice/SlicerMachine.h"
 #include "wifiDevice/UploadFrame.h"
+#include "wifiDevice/UploadWriter.h"
 #include "wifiDevice/myServer.h"
 
 namespace {
@@ -32,19 +33,6 @@ const char* const kCounterFileName = "sysDateForFile.conf";
 
 QString quoted(const QString& text) {
     return '"' + text + '"';
-}
-
-bool writeWhole(int fd, const unsigned char* data, uint32_t length) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        length -= static_cast<uint32_t>(n);
-    }
-    return true;
 }
 
 void syncFolder(const std::string& folder) {
@@ -63,8 +51,6 @@ uint32_t myServer::crc32(const char* data, int len) {
 
 int myServer::cmd_M28(const QString& args) {
     LOG_CRITICAL() << "args=" << quoted(args);
-    // From here on, "M23" starts nothing until this upload has completed.
-    lastUploadComplete = false;
     const std::optional<slicer::UploadRequest> request = slicer::parseUploadArgs(args);
     if (!request) {
         LOG_DEBUG() << "invalid args: " << args;
@@ -77,8 +63,10 @@ int myServer::cmd_M28(const QString& args) {
     }
     LOG_DEBUG() << "filesize: " << request->size << "filepath: " << request->path
                 << "filename: " << request->name << "filename_temp: " << request->tempName;
+    // This "M28" names the file "M23" starts, once it has arrived whole.
     lastFileName = request->name;
     lastFileSize = request->size;
+    lastUploadComplete = false;
 
     if (check_free_space(paths::dataDir().c_str()) < request->size) {
         write_cmd(slicer::answer("M28", "out of space\r\n"));
@@ -95,40 +83,42 @@ int myServer::cmd_M28(const QString& args) {
     emit sig_dialogShow(tr("Receive file"));
     write_cmd(slicer::answer("M28", "Writing to file: " + request->path.toUtf8() + "\r\n"));
     LOG_CRITICAL() << "start receive file!";
-    const int result = receiveFrames(*request, fd);
+    int result;
+    {
+        slicer::UploadWriter writer(fd);
+        result = receiveFrames(*request, writer);
+    }
+    sendFrameAcks();
     if (result != 0) ::unlink(tempPath.c_str());
     return result;
 }
 
-int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
+int myServer::receiveFrames(const slicer::UploadRequest& request, slicer::UploadWriter& writer) {
     const std::string dataDir = paths::dataDir();
     const std::string tempPath = dataDir + "/" + request.tempName.toStdString();
     const std::string finalPath = dataDir + "/" + request.name.toStdString();
     unsigned char frame[slicer::kFrameSize];
     int64_t written = 0;
     std::optional<uint32_t> lastSeq;
+    slicer::FrameReadOrder order;
     while (getClientConnectedStatus()) {
-        switch (readFrame(frame)) {
+        switch (readFrame(frame, order)) {
             case FrameRead::Complete:
                 break;
             case FrameRead::Aborted:
                 LOG_CRITICAL() << "Abort file transfer";
                 emit sig_dialogOneButtonShow(tr("Receive file failure"), tr("Abort file transfer"));
                 emit sig_dialogClose();
-                ::close(fd);
                 return -1;
             case FrameRead::TimedOut:
             case FrameRead::ReadError:
                 setClientConnectedStatus(false);
                 timeOutSendFile();
-                ::close(fd);
                 return -1;
             case FrameRead::Closed:
                 LOG_CRITICAL() << "ret = 0";
-                ::close(fd);
                 return -1;
             case FrameRead::Stopped:
-                ::close(fd);
                 return -1;
         }
         const slicer::UploadPacket packet = slicer::decodeFrame(frame);
@@ -148,9 +138,9 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
             emit sig_dialogShow(tr("CRC ERROR"));
             continue;
         }
-        if (!writeWhole(fd, packet.payload, packet.len)) {
-            LOG_CRITICAL() << "write failed: " << std::strerror(errno);
-            ::close(fd);
+        // A write that failed is told at the next frame, or at the last one at the latest.
+        if (!writer.append(packet.payload, packet.len)) {
+            LOG_CRITICAL() << "write failed: " << std::strerror(writer.error());
             failUploadWrite(packet.seq);
             return -1;
         }
@@ -163,36 +153,50 @@ int myServer::receiveFrames(const slicer::UploadRequest& request, int fd) {
         LOG_CRITICAL() << "write file successful!";
         // The last frame is acknowledged only once the file is kept, so a client is never told
         // that a file arrived which did not.
-        if (!keepUpload(fd, tempPath, finalPath)) {
+        if (!keepUpload(writer, tempPath, finalPath)) {
             failUploadWrite(packet.seq);
             return -1;
         }
         writeFrameAck(packet.seq, true);
+        sendFrameAcks();
         lastUploadComplete = true;
         return 0;
     }
-    ::close(fd);
     return -1;
 }
 
-myServer::FrameRead myServer::readFrame(unsigned char* frame) {
+myServer::FrameRead myServer::readFrame(unsigned char* frame, slicer::FrameReadOrder& order) {
     int have = 0;
+    bool waitFirst = !order.readFirst();
+    bool firstRead = !waitFirst;  // the coming read is the frame's first, before any wait
     while (have < slicer::kFrameSize) {
         if (wakeUp.rung()) return FrameRead::Stopped;
-        // Never more than the frame still misses: the next frame may already be on its way. What
-        // has arrived is taken at once; the wait comes only when nothing has.
-        const ssize_t n =
-            ::recv(m_accept_fd, frame + have, static_cast<size_t>(slicer::kFrameSize - have), MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (waitFirst) {
+            waitFirst = false;
+            sendFrameAcks();
             const auto wait = wakeUp.waitFor(m_accept_fd, POLLIN, settings.frameWait);
             if (wait == rvsdk::WakeUp::Wait::Woken) return FrameRead::Stopped;
             if (wait == rvsdk::WakeUp::Wait::Failed) {
                 perror("select failed");
                 LOG_CRITICAL() << "read select failed";
-            } else if (wait == rvsdk::WakeUp::Wait::TimedOut) {
+                waitFirst = true;
+                continue;
+            }
+            if (wait == rvsdk::WakeUp::Wait::TimedOut) {
                 LOG_CRITICAL() << "read select time out";
                 return FrameRead::TimedOut;
             }
+        }
+        // Never more than the frame still misses: the next frame may already be on its way.
+        const ssize_t n =
+            ::recv(m_accept_fd, frame + have, static_cast<size_t>(slicer::kFrameSize - have), MSG_DONTWAIT);
+        const bool nothing = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        if (firstRead) {
+            firstRead = false;
+            order.firstReadFound(!nothing);
+        }
+        if (nothing) {
+            waitFirst = true;
             continue;
         }
         if (n < 0) {
@@ -205,6 +209,7 @@ myServer::FrameRead myServer::readFrame(unsigned char* frame) {
         // A frame that begins with a few bytes is an abort ("~M29\r\n") only when nothing follows
         // them: a pipelining client's frame may arrive cut at any byte.
         if (have < kAbortBelow) {
+            sendFrameAcks();
             const auto more = wakeUp.waitFor(m_accept_fd, POLLIN, settings.abortGrace);
             if (more == rvsdk::WakeUp::Wait::Woken) return FrameRead::Stopped;
             if (more == rvsdk::WakeUp::Wait::TimedOut) return FrameRead::Aborted;
@@ -213,11 +218,10 @@ myServer::FrameRead myServer::readFrame(unsigned char* frame) {
     return FrameRead::Complete;
 }
 
-bool myServer::keepUpload(int fd, const std::string& tempPath, const std::string& finalPath) {
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        LOG_CRITICAL() << "the received file did not reach storage: " << std::strerror(errno);
+bool myServer::keepUpload(slicer::UploadWriter& writer, const std::string& tempPath,
+                          const std::string& finalPath) {
+    if (!writer.finish()) {
+        LOG_CRITICAL() << "the received file did not reach storage: " << std::strerror(writer.error());
         return false;
     }
     setFileNewTime(QString::fromStdString(tempPath));
@@ -231,6 +235,7 @@ bool myServer::keepUpload(int fd, const std::string& tempPath, const std::string
 
 void myServer::failUploadWrite(uint32_t seq) {
     writeFrameAck(seq, false);
+    sendFrameAcks();
     // The frames still on their way must not be read as commands: the connection ends.
     setClientConnectedStatus(false);
     emit sig_dialogOneButtonShow(tr("Receive file failure"), tr("The file could not be saved."));

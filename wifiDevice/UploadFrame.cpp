@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -12,6 +13,8 @@
 
 namespace slicer {
 namespace {
+
+constexpr int kWaitFirstRunMax = 64;
 
 uint32_t big32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -25,6 +28,11 @@ bool hasControl(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
     return false;
+}
+
+// Bytes that were no UTF-8 arrive decoded as U+FFFD: two different names would be stored as one.
+bool wasUtf8(const QString& text) {
+    return !text.contains(QChar::ReplacementCharacter);
 }
 
 }  // namespace
@@ -67,7 +75,7 @@ std::vector<std::string> reservedDataNames() {
 bool uploadNameAllowed(const UploadRequest& request, const std::vector<std::string>& reserved,
                        const QString& dataDir, const QString& printing) {
     for (const QString& name : {request.name, request.tempName}) {
-        if (name == "." || name == ".." || hasControl(name)) return false;
+        if (name == "." || name == ".." || hasControl(name) || !wasUtf8(name)) return false;
         for (const std::string& taken : reserved)
             if (name.toStdString() == taken) return false;
         if (!printing.isEmpty() && dataDir + "/" + name == printing) return false;
@@ -90,6 +98,21 @@ bool frameGood(const UploadPacket& packet) {
 
 QByteArray frameAck(uint32_t seq, bool good) {
     return "N000" + QByteArray::number(seq) + (good ? " ok.\r\n" : " error.\r\n");
+}
+
+bool FrameReadOrder::readFirst() {
+    if (waitFirstFor == 0) return true;
+    --waitFirstFor;
+    return false;
+}
+
+void FrameReadOrder::firstReadFound(bool bytes) {
+    if (bytes) {
+        nextRun = 1;
+        return;
+    }
+    waitFirstFor = nextRun;
+    nextRun = std::min(nextRun * 2, kWaitFirstRunMax);
 }
 
 }  // namespace slicer

@@ -31,8 +31,8 @@ std::optional<UploadRequest> parseUploadArgs(const QString& args);
 QString uploadTempName(const QString& name);
 
 // Whether a received file may be kept under name (and received under tempName) in the data folder:
-// never ".", "..", a name holding control characters, one of the names in reserved, nor the real
-// path printing (the file a print is reading).
+// never ".", "..", a name holding control characters or bytes that were no UTF-8 (U+FFFD), one of
+// the names in reserved, nor the real path printing (the file a print is reading).
 bool uploadNameAllowed(const UploadRequest& request, const std::vector<std::string>& reserved,
                        const QString& dataDir, const QString& printing);
 
@@ -55,5 +55,22 @@ bool frameGood(const UploadPacket& packet);
 uint32_t crc32Of(const unsigned char* data, uint32_t length);
 // "N000" + seq + " ok.\r\n" or " error.\r\n"; the zeros are fixed text, not padding.
 QByteArray frameAck(uint32_t seq, bool good);
+
+// Whether a frame's first read comes before its wait. A client that waits for each acknowledgement
+// has sent nothing yet when a frame begins, so reading first would only find nothing; one that
+// keeps frames in flight has, so waiting first would only cost a wait. A first read that finds
+// nothing makes the next frames wait first, twice as many after each such miss (at most 64),
+// before reading first is tried again; a first read that finds bytes starts over.
+class FrameReadOrder {
+public:
+    // Asked once as each frame begins.
+    bool readFirst();
+    // What that first read found.
+    void firstReadFound(bool bytes);
+
+private:
+    int waitFirstFor = 0;
+    int nextRun = 1;
+};
 
 }  // namespace slicer

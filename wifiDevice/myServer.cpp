@@ -34,6 +34,8 @@ constexpr int kBuffCheckPin = 131;
 constexpr int kCommandReadMax = 100;
 constexpr int kBacklog = 1;
 constexpr auto kAcceptBackoffMax = 1000ms;
+// Acknowledgements of frames read one after another from a full socket go out together.
+constexpr int kPendingAcksMax = 1024;
 // Closing a socket with unread bytes sends a reset, which can destroy our last answer on its way:
 // the bytes are read away first, until the peer closes or stays quiet.
 constexpr auto kDrainQuiet = 200ms;
@@ -41,6 +43,11 @@ constexpr auto kDrainMax = 2000ms;
 
 QString quoted(const QString& text) {
     return '"' + text + '"';
+}
+
+// The system's text for errno; logging leaves errno as it is.
+QString errorText() {
+    return QString::fromUtf8(std::strerror(errno));
 }
 
 }  // namespace
@@ -138,7 +145,7 @@ void myServer::orbweaveprintServerStart() {
         return;
     }
     const uint16_t bound = openListeningSocket();
-    // Discovery runs even when the job socket failed; it announces the port really bound.
+    // Discovery runs even while the job socket is not open; it announces the port really bound.
     const uint16_t vid = static_cast<uint16_t>(std::strtoul(device::kVendorId, nullptr, 16));
     const uint16_t pid = static_cast<uint16_t>(std::strtoul(device::kProductId, nullptr, 16));
     multicast =
@@ -148,45 +155,69 @@ void myServer::orbweaveprintServerStart() {
         settings.discoveryInterface.empty() ? environment::wifiInterface() : settings.discoveryInterface;
     if (multicast->start(ifname, std::string()) != 0) LOG_CRITICAL() << "multicast start error";
     m_discoveryPort = multicast->boundPort();
-    if (!bound) return;
+    // Without its socket the accept thread opens it, trying again until it can.
     if (startThread(&serverThread, orbweaveprintserverpthread) != 0) {
         LOG_CRITICAL() << "creare pthread error";
         return;
     }
     serverThreadRunning = true;
-    m_jobPort = bound;
+    if (bound) m_jobPort = bound;
 }
 
 uint16_t myServer::openListeningSocket() {
     listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listenFd < 0) {
-        printf("socket:%s\n", std::strerror(errno));
+        logsite::printAndLog(LOG_CRITICAL(), "socket:" + errorText());
         listenFd = 0;
         return 0;
     }
     const int on = 1;
     if (::setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) < 0) {
+        const QString error = errorText();
         perror("setsockopt error\n");
-        return 0;
+        LOG_CRITICAL() << "setsockopt error:" << error;
+        return closeListeningSocket();
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = htons(settings.jobPort);
     if (::bind(listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
-        printf("bind:%s\n", std::strerror(errno));
-        return 0;
+        logsite::printAndLog(LOG_CRITICAL(), "bind:" + errorText());
+        return closeListeningSocket();
     }
     if (::listen(listenFd, kBacklog) < 0) {
-        printf("listen:%s\n", std::strerror(errno));
-        return 0;
+        logsite::printAndLog(LOG_CRITICAL(), "listen:" + errorText());
+        return closeListeningSocket();
     }
     socklen_t length = sizeof address;
     if (::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return settings.jobPort;
     return ntohs(address.sin_port);
 }
 
+uint16_t myServer::closeListeningSocket() {
+    ::close(listenFd);
+    listenFd = 0;
+    return 0;
+}
+
+bool myServer::openListeningSocketWhenFree() {
+    auto wait = settings.bindRetryFirst;
+    while (listenFd <= 0) {
+        LOG_CRITICAL() << "no slicer server: port" << settings.jobPort << "is not open, next try in"
+                       << wait.count() << "ms";
+        if (wakeUp.waitFor(-1, 0, wait) == rvsdk::WakeUp::Wait::Woken) return false;
+        wait = std::min<std::chrono::milliseconds>(wait * 2, settings.bindRetryLongest);
+        const uint16_t bound = openListeningSocket();
+        if (!bound) continue;
+        LOG_CRITICAL() << "the slicer server listens on port" << bound;
+        m_jobPort = bound;
+    }
+    return true;
+}
+
 void myServer::serveConnections() {
+    if (!openListeningSocketWhenFree()) return;
     auto backoff = settings.acceptBackoff;
     for (;;) {
         LOG_CRITICAL() << "wait for a connection";
@@ -351,7 +382,14 @@ int myServer::write_cmd(const QByteArray& text) {
 }
 
 void myServer::writeFrameAck(uint32_t seq, bool good) {
-    writeAll(m_accept_fd, slicer::frameAck(seq, good), true);
+    pendingAcks += slicer::frameAck(seq, good);
+    if (pendingAcks.size() >= kPendingAcksMax) sendFrameAcks();
+}
+
+void myServer::sendFrameAcks() {
+    if (pendingAcks.isEmpty()) return;
+    writeAll(m_accept_fd, pendingAcks, true);
+    pendingAcks.clear();
 }
 
 bool myServer::writeAll(int fd, const QByteArray& text, bool clientAnswer) {

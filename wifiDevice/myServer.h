@@ -29,7 +29,9 @@ class Multicast;
 }
 namespace slicer {
 struct UploadRequest;
-}
+class FrameReadOrder;
+class UploadWriter;
+}  // namespace slicer
 
 class myServer : public QObject {
     Q_OBJECT
@@ -41,8 +43,9 @@ public:
     void setSettings(const SlicerSettings& settings);
     void setMachine(SlicerMachine* machine);
 
-    // Starts discovery, the listening socket and the accept thread; each failure is reported and,
-    // but for discovery, leaves no server for this run.
+    // Starts discovery, the listening socket and the accept thread. A socket that cannot be opened
+    // (the port is taken) is reported and tried again by the accept thread until it opens; a
+    // discovery or thread failure is reported and, for the thread, leaves no server for this run.
     void orbweaveprintServerStart();
 
     // Free bytes of the file system that holds path (superuser reserve included), -1 on failure.
@@ -52,7 +55,7 @@ public:
     static uint32_t crc32(const char* data, int len);
 
     // The ports really bound once started (the settings may ask for any free port); 0 when none.
-    // The job port is published last, after discovery.
+    // The job port is published last, once the server listens.
     uint16_t jobPort() const { return m_jobPort.load(); }
     uint16_t discoveryPort() const { return m_discoveryPort.load(); }
 
@@ -78,8 +81,12 @@ private:
     static const Handler kHandlers[];
 
     // Connection.
-    // The port bound, 0 when the socket could not be made ready.
+    // The port bound, 0 when the socket could not be made ready (printed and logged).
     uint16_t openListeningSocket();
+    uint16_t closeListeningSocket();  // 0
+    // On the accept thread: opens the socket the start could not, after waits that double up to
+    // the longest; false when the server stops first.
+    bool openListeningSocketWhenFree();
     void serveConnections();
     void updateClient(int fd);
     void printerIsConnected(int fd);
@@ -88,9 +95,12 @@ private:
     void finishClient();
     void closeGracefully(int fd);
     void parsingData(const QString& text);
-    // An answer, logged; an upload acknowledgement, not logged (one per 4 kB).
+    // An answer, logged; an upload acknowledgement, not logged (one per 4 kB). While further
+    // frames wait in the socket, their acknowledgements gather and leave in one send; they are
+    // sent before every wait, so a client never waits for one we hold.
     int write_cmd(const QByteArray& text);
     void writeFrameAck(uint32_t seq, bool good);
+    void sendFrameAcks();
     bool writeAll(int fd, const QByteArray& text, bool clientAnswer);
     void timeOutConnect();
     void setClientConnectedStatus(bool connected);
@@ -136,9 +146,9 @@ private:
     int cmd_M28(const QString& args);
     int cmd_M29();
     enum class FrameRead { Complete, Aborted, TimedOut, ReadError, Closed, Stopped };
-    FrameRead readFrame(unsigned char* frame);
-    int receiveFrames(const slicer::UploadRequest& request, int fd);
-    bool keepUpload(int fd, const std::string& tempPath, const std::string& finalPath);
+    FrameRead readFrame(unsigned char* frame, slicer::FrameReadOrder& order);
+    int receiveFrames(const slicer::UploadRequest& request, slicer::UploadWriter& writer);
+    bool keepUpload(slicer::UploadWriter& writer, const std::string& tempPath, const std::string& finalPath);
     void failUploadWrite(uint32_t seq);
     void setFileNewTime(QString const& path);
     void timeOutSendFile();
@@ -161,6 +171,7 @@ private:
     SlicerSettings settings;
     SlicerMachine* machine = nullptr;
     rvsdk::WakeUp wakeUp;
+    QByteArray pendingAcks;             // client thread only
     bool clientThreadJoinable = false;  // accept thread only
     bool serverThreadRunning = false;
     std::atomic<uint16_t> m_jobPort{0};  // set last: once it reads non-zero the server is started

@@ -16,7 +16,6 @@
 #include <QtDebug>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -256,7 +255,7 @@ int MainWindow::getLocalIp(std::string ifname, std::string& ip) {
     ip.clear();
     ifreq answer{};
     const rvsdk::InterfaceQuery query = rvsdk::queryInterface(ifname, SIOCGIFADDR, answer);
-    if (query == rvsdk::InterfaceQuery::NoSocket) printf("socket error\n");
+    if (query == rvsdk::InterfaceQuery::NoSocket) logsite::printAndLog(LOG_CRITICAL(), "socket error");
     if (query != rvsdk::InterfaceQuery::Done) return -1;
     ip = ::inet_ntoa(reinterpret_cast<struct sockaddr_in*>(&answer.ifr_addr)->sin_addr);
     return 0;

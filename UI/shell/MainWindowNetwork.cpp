@@ -162,10 +162,10 @@ int MainWindow::getLocalMac(std::string ifname, std::string& mac) {
     ifreq answer{};
     switch (rvsdk::queryInterface(ifname, SIOCGIFHWADDR, answer)) {
         case rvsdk::InterfaceQuery::NoSocket:
-            printf("get mac address socket creat error\n");
+            logsite::printAndLog(LOG_CRITICAL(), "get mac address socket creat error");
             return -1;
         case rvsdk::InterfaceQuery::Failed:
-            printf("get mac address error\n");
+            logsite::printAndLog(LOG_CRITICAL(), "get mac address error");
             return -1;
         case rvsdk::InterfaceQuery::Done:
             break;

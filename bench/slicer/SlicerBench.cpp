@@ -3,7 +3,8 @@
 // to the paced simulated board through the same process.
 //
 //   slicer_bench      uploads of PRINTER_BENCH_UPLOAD_MB (default 64) MB, one frame in flight and
-//                     pipelined; 2000 of each status command during a print
+//                     16, each against a bare socket loop of the same frames and round trips
+//                     measured beside it; 2000 of each status command during a print
 #include "tests/wifiDevice/SlicerRig.h"
 // (first: the simulator's options name a member that Qt's keyword macro would swallow)
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -44,11 +46,9 @@ std::vector<std::string> framesOf(const std::string& data) {
     return frames;
 }
 
-// One upload: "M28", the frames (window frames ahead of their acknowledgements), "M29".
-bool upload(SlicerClient& client, const std::vector<std::string>& frames, size_t size, size_t window) {
-    if (client.command("~M28 " + std::to_string(size) + " 0:/user/bench.gx\r\n").find("Writing") ==
-        std::string::npos)
-        return false;
+// Sends the frames, window of them ahead of their acknowledgements, and reads one acknowledgement
+// per frame: what a slicer does, against our server and against the bare loop alike.
+bool sendFrames(SlicerClient& client, const std::vector<std::string>& frames, size_t window) {
     size_t sent = 0, acknowledged = 0;
     while (acknowledged < frames.size()) {
         std::string burst;
@@ -58,40 +58,44 @@ bool upload(SlicerClient& client, const std::vector<std::string>& frames, size_t
             return false;
         ++acknowledged;
     }
-    return client.command("~M29\r\n").find("Done saving file.") != std::string::npos;
+    return true;
 }
 
-void Upload(benchmark::State& state) {
-    const size_t window = static_cast<size_t>(state.range(0));
-    std::string data(uploadBytes(), '\0');
-    std::mt19937 random(7);
-    for (char& c : data) c = static_cast<char>(random());
-    const std::vector<std::string> frames = framesOf(data);
-    auto client = rig->connect();
-    for (auto _ : state) {
-        if (!upload(*client, frames, data.size(), window)) {
-            state.SkipWithError("the upload failed");
-            return;
-        }
+// One upload to the server: "M28", the frames, "M29".
+bool upload(SlicerClient& client, const std::vector<std::string>& frames, size_t size, size_t window) {
+    if (client.command("~M28 " + std::to_string(size) + " 0:/user/bench.gx\r\n").find("Writing") ==
+        std::string::npos)
+        return false;
+    return sendFrames(client, frames, window) &&
+           client.command("~M29\r\n").find("Done saving file.") != std::string::npos;
+}
+
+// The floor under an upload: the same frames and round trips between two bare sockets, 4112 bytes
+// out and a 13-byte acknowledgement back, with nothing checked or written.
+class BareLoop {
+public:
+    BareLoop() {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener, 1);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        echo = std::thread([this] { answerFrames(); });
+        client = std::make_unique<SlicerClient>("127.0.0.1", port);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
-    state.counters["MB_per_s"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * data.size()) / 1e6, benchmark::Counter::kIsRate);
-}
+    ~BareLoop() {
+        client.reset();
+        echo.join();
+        ::close(listener);
+    }
+    std::unique_ptr<SlicerClient> client;
 
-// The floor under one frame in flight: the same round trips between two bare sockets, 4112 bytes
-// out and an acknowledgement back, with nothing checked or written.
-void BareLoopback(benchmark::State& state) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener, 1);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    const size_t frames = uploadBytes() / 4096;
-    std::thread echo([&] {
+private:
+    void answerFrames() {
         const int fd = ::accept(listener, nullptr, nullptr);
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -106,27 +110,70 @@ void BareLoopback(benchmark::State& state) {
                 }
                 have += static_cast<size_t>(n);
             }
-            ::send(fd, "N0001 ok.\r\n", 11, MSG_NOSIGNAL);
-        }
-    });
-    SlicerClient client("127.0.0.1", ntohs(address.sin_port));
-    const std::string frame(4112, 'f');
-    for (auto _ : state) {
-        for (size_t i = 0; i < frames; ++i) {
-            client.send(frame);
-            client.readUntil("\r\n", std::chrono::seconds(10));
+            ::send(fd, "N000123 ok.\r\n", 13, MSG_NOSIGNAL);
         }
     }
-    client.close();
-    echo.join();
-    ::close(listener);
-    state.counters["MB_per_s"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * frames * 4096) / 1e6, benchmark::Counter::kIsRate);
-}
+    int listener = -1;
+    uint16_t port = 0;
+    std::thread echo;
+};
 
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Our upload and the bare loop, alternated in one run so that both meet the same machine. Each
+// round connects anew, as a slicer does for each upload: the threads on both sides start afresh
+// and land where the system puts them, which the rounds average over.
+void UploadAgainstBareLoop(benchmark::State& state) {
+    const size_t window = static_cast<size_t>(state.range(0));
+    std::string data(uploadBytes(), '\0');
+    std::mt19937 random(7);
+    for (char& c : data) c = static_cast<char>(random());
+    const std::vector<std::string> frames = framesOf(data);
+    const std::string kept = rig->root.file("/data/bench.gx");
+    double oursTotal = 0, bareTotal = 0;
+    std::vector<double> roundRatios;
+    bool oursFirst = true;  // the order changes every round, so neither gains from going first
+    for (auto _ : state) {
+        // Each upload is a new file: freeing the last one's pages is no part of receiving this one.
+        ::unlink(kept.c_str());
+        auto client = rig->connect();
+        BareLoop bare;
+        double ours = 0, floor = 0;
+        bool done = true;
+        for (const bool turnOfOurs : {oursFirst, !oursFirst}) {
+            const auto t0 = Clock::now();
+            done = done && (turnOfOurs ? upload(*client, frames, data.size(), window)
+                                       : sendFrames(*bare.client, frames, window));
+            (turnOfOurs ? ours : floor) = seconds(Clock::now() - t0);
+        }
+        oursFirst = !oursFirst;
+        if (!done) {
+            state.SkipWithError("the upload failed");
+            return;
+        }
+        oursTotal += ours;
+        bareTotal += floor;
+        roundRatios.push_back(floor / ours);
+        state.SetIterationTime(ours);
+        // The server takes the next client once this one is gone.
+        client->command("~M602\r\n");
+        client->readUntilClosed(std::chrono::seconds(10));
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    state.counters["ours_MBps"] = data.size() / 1e6 / (oursTotal / n);
+    state.counters["bare_MBps"] = data.size() / 1e6 / (bareTotal / n);
+    // Goal: at least 0.95 with one frame in flight, 0.9 pipelined. The median of the rounds says
+    // the same when a round met a busier machine than its neighbours.
+    state.counters["ratio_to_bare"] = bareTotal / oursTotal;
+    state.counters["ratio_median"] = percentile(roundRatios, 0.5);
 }
 
 void StatusWhilePrinting(benchmark::State& state) {
@@ -171,14 +218,13 @@ void StatusWhilePrinting(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Upload)
+BENCHMARK(UploadAgainstBareLoop)
     ->Arg(1)
     ->Arg(16)
     ->ArgName("frames_in_flight")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
-BENCHMARK(BareLoopback)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+    ->UseManualTime()
+    ->Iterations(16)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusWhilePrinting)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {

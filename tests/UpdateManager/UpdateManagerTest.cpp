@@ -69,14 +69,15 @@ protected:
         manager->getCurrentFirmwareUpdateProcess(s);
         return s;
     }
-    // Waits for one of the states that end a check.
+    // Waits for one of the states that end a check, and for the signal that the check thread
+    // emits just after it sets "latest" or "downloaded".
     update_firmware_process settled() {
         const auto deadline = std::chrono::steady_clock::now() + kWait;
         for (;;) {
             const update_firmware_process s = state();
-            if (s == UPDATE_LATEST || s == UPDATE_DOWNLOADED || s == UPDATE_DOWNLOAD_FAILED ||
-                std::chrono::steady_clock::now() > deadline)
-                return s;
+            const bool ended = (s == UPDATE_LATEST && latest > 0) || (s == UPDATE_DOWNLOADED && found > 0) ||
+                               s == UPDATE_DOWNLOAD_FAILED;
+            if (ended || std::chrono::steady_clock::now() > deadline) return s;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "tests/support/FakeTools.h"
@@ -37,11 +38,14 @@ TEST(ProcessRunner, FeedsStandardInput) {
     EXPECT_EQ(r.output, "hello\n");
 }
 
-TEST(ProcessRunner, AMissingToolIsNotStarted) {
+TEST(ProcessRunner, AMissingToolIsNotStartedAndSaysWhy) {
     testsupport::TempRoot root;
     auto r = tools::runProcess({"no-such-tool-here"});
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error, ENOENT);
+    EXPECT_EQ(tools::runProcess({"/no/such/tool"}).error, ENOENT);
+    EXPECT_EQ(tools::runProcess({"true"}).error, 0);
 }
 
 TEST(ProcessRunner, TimeLimitKillsAHungTool) {

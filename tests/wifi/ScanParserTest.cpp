@@ -135,12 +135,32 @@ TEST(ScanParser, SignalForms) {
         {"Signal level=100/100", -50},
         {"Signal level=0/100", -100},
         {"Signal level=", kNoSignalDbm},
+        // Out of the range a signal can have (-130 to 0 dBm, 0 to 100 %): at its bound, also past
+        // what a 32-bit long or int holds, never wrapped.
+        {"Signal level=-40958629255 dBm", -130},
+        {"Signal level=40958629255 dBm", 0},
+        {"Signal level=-2147483649 dBm", -130},
+        {"Signal level=2147483648 dBm", 0},
+        {"Signal level=-121 dBm", -121},
+        {"Signal level=-131 dBm", -130},
+        {"Signal level=3 dBm", 0},
+        {"Signal level=1e300 dBm", 0},
+        {"Signal level=-inf dBm", -130},
+        {"Signal level=nan dBm", kNoSignalDbm},
+        {"Signal level=40958629255/100", -50},
+        {"Signal level=-7/100", -100},
+        {"Signal level=inf/inf", kNoSignalDbm},
     };
     for (const Case& c : cases) {
         const std::vector<Found> got = found(scan({cell(1, {c.line, "ESSID:\"N\""})}));
         ASSERT_EQ(got.size(), 1u) << c.line;
         EXPECT_EQ(got[0].dbm, c.dbm) << c.line;
     }
+}
+
+TEST(ScanParser, ALevelOutOfRangeSortsAtItsBound) {
+    expectFound(scan({cell(1, {"Signal level=-40958629255 dBm", "ESSID:\"Far\""}), named(2, "Near", -50)}),
+                {{"Near", -50, "none"}, {"Far", -130, "none"}});
 }
 
 TEST(ScanParser, TextBeforeTheFirstCellAndFailuresYieldNothing) {

@@ -293,3 +293,25 @@ TEST_F(WifiTest, StoppingTheStationDuringDhcpEndsOurClientAndTheAttempt) {
     // The attempt was cut short, not refused: the network stays saved.
     EXPECT_NE(fake->supplicantConf().find("PrinterLab"), std::string::npos);
 }
+
+TEST_F(WifiTest, AnAttemptOpenedWhileAnEarlierOnesDhcpRunsIsNotEndedByIt) {
+    // The first network's DHCP never gets a lease; the guard ends it.
+    fake->edit([](fakewifi::World& w) { w.dhcp = fakewifi::DhcpMode::Never; });
+    WifiTimings timings = testsupport::quickWifiTimings();
+    timings.dhcpGuard = 800ms;
+    timings.connectQuietIntervals = 200;  // the second attempt never times out here
+    wifi->setTimings(timings);
+    startStation();
+    WifiInfo lab = network("PrinterLab", KeyMgmtWpa2, "printer123");
+    ASSERT_EQ(wifi->wifiConnect(lab), 0);
+    ASSERT_TRUE(waitForOutcome("connecting PrinterLab"));
+    ASSERT_TRUE(fake->waitForCall("udhcpc -i wlan0"));
+    // A second attempt while the first one's DHCP client waits: a network out of reach.
+    WifiInfo away = network("Nowhere", KeyMgmtNone);
+    ASSERT_EQ(wifi->wifiConnect(away), 0);
+    ASSERT_TRUE(waitForOutcome("failed PrinterLab"));
+    // The first attempt has ended; the second is still open, so a stop cuts it short.
+    EXPECT_TRUE(wifi->wifiStaStop());
+    ASSERT_TRUE(waitForOutcome("failed Nowhere", 5s));
+    EXPECT_EQ(outcomes(), (Calls{"connecting PrinterLab", "failed PrinterLab", "failed Nowhere"}));
+}

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 
+#include "tests/support/FakeTools.h"
 #include "tests/wifi/WifiTestRig.h"
 #include "tools/Paths.h"
 
 using namespace WIFINAMESPACE;
+using namespace std::chrono_literals;
 using wifitest::WifiTest;
 using Calls = std::vector<std::string>;
 
@@ -166,13 +169,44 @@ TEST_F(WifiTest, SavedListNeedsTheStationAndKeepsItsLastContent) {
     EXPECT_EQ(wifi->getCurConnect(), "Office");
 }
 
-TEST_F(WifiTest, AnUnreachableSupplicantLeavesTheSavedListAsItWas) {
+TEST_F(WifiTest, AnUnreachableSupplicantEmptiesTheSavedList) {
     saveNetworks({{"ssid=\"Office\"", "psk=\"office-pass\""}});
     startStation();
     fake->linkUp(0);
     ASSERT_TRUE(spinUntil([&] { return wifi->getCurConnect() == "Office"; }));
+    // wpa_cli answers "Failed to connect ..." with exit status 255: no network is saved, none current.
     fake->edit([](fakewifi::World& w) { w.supplicant = false; });
+    EXPECT_EQ(wifi->getDisConnect(), "Office");
+    EXPECT_EQ(wifi->getCurConnect(), "");
+    EXPECT_EQ(wifi->HotPointManager(), 0);
+    // The same for a wpa_cli that answers with an error text and exit status 0.
+    fake->edit([](fakewifi::World& w) { w.supplicant = true; });
+    ASSERT_TRUE(spinUntil([&] { return wifi->getCurConnect() == "Office"; }));
+    std::filesystem::remove(root.fakeBinDir() + "/wpa_cli");
+    testsupport::installFakeTool(root, {"wpa_cli", "FAIL\n", 0});
+    EXPECT_EQ(wifi->getCurConnect(), "");
+}
+
+TEST_F(WifiTest, AWpaCliThatCannotRunOrAnswerKeepsTheSavedListAndSaysWhy) {
+    saveNetworks({{"ssid=\"Office\"", "psk=\"office-pass\""}});
+    WifiTimings quick = testsupport::quickWifiTimings();
+    quick.toolTimeout = 300ms;
+    wifi->setTimings(quick);
+    startStation();
+    fake->linkUp(0);
+    ASSERT_TRUE(spinUntil([&] { return wifi->getCurConnect() == "Office"; }));
+    std::filesystem::remove(root.fakeBinDir() + "/wpa_cli");
+    {
+        // Only the fakes' folder to look in: no other wpa_cli is ever found.
+        const std::string path = std::getenv("PATH");
+        ::setenv("PATH", root.fakeBinDir().c_str(), 1);
+        EXPECT_EQ(wifi->HotPointManager(), -2);
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "popen error: " + std::string(std::strerror(ENOENT))));
+    testsupport::installFakeTool(root, {"wpa_cli", "0\tOther\tany\t[CURRENT]\n", 0, 2.0});
     EXPECT_EQ(wifi->HotPointManager(), -3);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "fread error: " + std::string(std::strerror(ETIME))));
     EXPECT_EQ(wifi->getDisConnect(), "Office");
 }
 

@@ -29,40 +29,7 @@ private:
 const ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
 
-std::mutex logMutex;
-std::vector<std::string> logLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    {
-        std::lock_guard<std::mutex> lock(logMutex);
-        logLines.push_back(text.toStdString());
-    }
-    if (type != QtDebugMsg && previousHandler) previousHandler(type, context, text);
-}
-
 }  // namespace
-
-LogCapture::LogCapture() {
-    std::lock_guard<std::mutex> lock(logMutex);
-    logLines.clear();
-    previousHandler = qInstallMessageHandler(captureMessage);
-}
-
-LogCapture::~LogCapture() {
-    qInstallMessageHandler(previousHandler);
-}
-
-std::vector<std::string> LogCapture::lines() const {
-    std::lock_guard<std::mutex> lock(logMutex);
-    return logLines;
-}
-
-bool LogCapture::contains(const std::string& text) const {
-    for (const std::string& line : lines())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
 
 WifiTest::WifiTest() : fake(std::make_unique<testsupport::FakeWifi>(root)) {
     wifi = makeWifi();

@@ -12,19 +12,11 @@
 #include <vector>
 
 #include "tests/support/FakeWifi.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempRoot.h"
 #include "wifi/Wifi.h"
 
 namespace wifitest {
-
-// Every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    std::vector<std::string> lines() const;
-    bool contains(const std::string& text) const;
-};
 
 class WifiTest : public ::testing::Test {
 protected:
@@ -53,7 +45,7 @@ protected:
 
     testsupport::TempRoot root;
     std::unique_ptr<testsupport::FakeWifi> fake;
-    LogCapture log;
+    testsupport::LogCapture log;
     std::unique_ptr<WIFINAMESPACE::Wifi> wifi;
 
 private:

@@ -69,7 +69,7 @@ TEST(SlicerCommandText, ArgumentsReachTheBoardUpToTheirFirstLineEnd) {
     for (const Case& c : cases) EXPECT_EQ(slicer::firstLine(c.text), QString(c.line)) << c.text;
 }
 
-TEST(SlicerCommandText, APrinterNameIsOneTrimmedLineWithoutControlCharactersAndBounded) {
+TEST(SlicerCommandText, APrinterNameIsOneTrimmedLineWithoutControlCharactersKeptWhole) {
     struct Case {
         QString args;
         std::string name;
@@ -79,9 +79,8 @@ TEST(SlicerCommandText, APrinterNameIsOneTrimmedLineWithoutControlCharactersAndB
         {"  \r\n", ""},
         {" Lab\r\nMachine Type: fake\r\n", "Lab"},
         {" Lab\t1\x1b[2J\x7f\r\n", "Lab1[2J"},
-        {QString(" ") + QString(70, 'a'), std::string(64, 'a')},
-        // Never cut inside a character: 22 three-byte characters are 66 bytes, 21 fit.
-        {QString(22, QChar(0x4E2D)), QString(21, QChar(0x4E2D)).toUtf8().toStdString()},
+        {QString(" ") + QString(94, 'a') + "\r\n", std::string(94, 'a')},
+        {QString(30, QChar(0x4E2D)), QString(30, QChar(0x4E2D)).toUtf8().toStdString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(slicer::printerNameFromArgument(c.args), c.name) << c.args.toStdString();

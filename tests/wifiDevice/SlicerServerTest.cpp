@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <QRegularExpression>
+#include <cstring>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "Config/Config.h"
+#include "tests/support/LogCapture.h"
 #include "tests/wifiDevice/SlicerRig.h"
 
 namespace {
@@ -176,6 +178,23 @@ TEST(SlicerServer, MachineInformationAndTheNameM610Stores) {
     EXPECT_TRUE(rig.discoveryNameBecomes("Lab"));
 }
 
+TEST(SlicerServer, TheLongestNameACommandHoldsIsStoredAndReportedWhole) {
+    SlicerRig rig;
+    auto client = rig.connect();
+    // "~M610 ", the name and "\r\n": 100 bytes, the most one command holds. Three-byte characters
+    // and plain ones, so that no cut could fall anywhere unseen.
+    std::string name = "Workshop ";
+    while (name.size() + 3 <= 92) name += "\xE5\xB7\xA5";
+    name += std::string(92 - name.size(), 'x');
+    ASSERT_EQ(name.size(), 92u);
+    const std::string command = "~M610 " + name + "\r\n";
+    ASSERT_EQ(command.size(), 100u);
+    EXPECT_EQ(client->command(command), "CMD M610 Received.\r\nok\r\n");
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), name);
+    EXPECT_NE(client->command("~M115\r\n").find("\r\nMachine Name: " + name + "\r\n"), std::string::npos);
+    EXPECT_TRUE(rig.discoveryNameBecomes(name));
+}
+
 TEST(SlicerServer, UnknownAndMalformedCommandsGetNoAnswer) {
     SlicerRig rig;
     auto client = rig.connect();
@@ -200,7 +219,57 @@ TEST(SlicerServer, ACommandOfOneHundredBytesRunsFromThoseBytesAlone) {
     text += std::string(100 - text.size(), 'n');
     ASSERT_EQ(text.size(), 100u);
     EXPECT_EQ(client->command(text + "tail\r\n"), "CMD M610 Received.\r\nok\r\n");
-    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), std::string(64, 'n'));
+    EXPECT_EQ(getConfigFile()->configFile()->getPrinterName(), std::string(94, 'n'));
+}
+
+TEST(SlicerServer, AJobPortHeldByAnotherProgramIsLoggedAndTakenOnceFreed) {
+    // Another program listens on the port first, as a second slicer server on the same machine would.
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const uint16_t port = ntohs(address.sin_port);
+
+    testsupport::TempRoot root;
+    testsupport::LogCapture log;
+    slicertest::FakeMachine machine;
+    SlicerSettings settings;
+    settings.jobPort = port;
+    settings.discoveryPort = 0;
+    settings.discoveryInterface = "lo";
+    settings.bindRetryFirst = 50ms;
+    settings.bindRetryLongest = 200ms;
+    const auto startServer = [&](myServer& server) {
+        server.setSettings(settings);
+        server.setMachine(&machine);
+        server.orbweaveprintServerStart();
+    };
+    // A server that stops while it waits for the port ends at once.
+    auto stopped = std::make_unique<myServer>();
+    startServer(*stopped);
+    std::this_thread::sleep_for(100ms);
+    const auto stop = std::chrono::steady_clock::now();
+    stopped.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, 1s);
+    myServer server;
+    startServer(server);
+    EXPECT_EQ(server.jobPort(), 0);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "bind:" + std::string(std::strerror(EADDRINUSE))));
+    // It keeps trying, and says so, while the port stays taken.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(server.jobPort(), 0);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "next try in 200 ms"));
+
+    ::close(holder);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (server.jobPort() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.jobPort(), port);
+    testsupport::SlicerClient client("127.0.0.1", port);
+    EXPECT_EQ(client.command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
 }
 
 TEST(SlicerServer, ControlIsTakenOnceAndReleasedByM602) {

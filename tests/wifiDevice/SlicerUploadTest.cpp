@@ -78,6 +78,36 @@ TEST(SlicerUpload, ASlicedFileArrivesWholeUnderItsNameAndM23StartsIt) {
                             "sig_startprint " + rig.root.file("/data/cube20.gcode")));
 }
 
+TEST(SlicerUpload, AnM28ThatStartsNoTransferLeavesM23ToStartTheLastCompletedUpload) {
+    SlicerRig rig;
+    rig.machine.setPrintingFile(QString::fromStdString(rig.root.file("/data/printing.gx")));
+    auto client = rig.connect();
+    EXPECT_EQ(start(*client, "done.gx", 3), writingTo("done.gx"));
+    ASSERT_TRUE(sendFrames(*client, "abc"));
+    const std::string started = "sig_startprint " + rig.root.file("/data/done.gx");
+    const std::string refused[] = {
+        "~M28 10 user/x.gx\r\n",                       // no "0:/user/"
+        "~M28 0:/user/x.gx\r\n",                       // no size
+        "~M28 99999999999999999999 0:/user/x.gx\r\n",  // a size past 64 bits
+        "~M28 10 0:/user/..\r\n",                      // names the program refuses
+        "~M28 10 0:/user/a\x01"
+        "b.gx\r\n",
+        "~M28 10 0:/user/resume_print_file\r\n",
+        "~M28 10 0:/user/printing.gx\r\n",
+        "~M28 10 0:/user/caf\xE9.gx\r\n",  // no UTF-8
+    };
+    int starts = 0;
+    for (const std::string& m28 : refused) {
+        client->send(m28);
+        EXPECT_TRUE(client->silentFor(100ms)) << m28;
+        EXPECT_EQ(client->command("~M23\r\n"),
+                  "CMD M23 Received.\r\nFile opened: done.gx Size: 3\r\nFile selected\r\nok\r\n")
+            << m28;
+        EXPECT_TRUE(rig.signals_.waitFor(started, ++starts)) << m28;
+    }
+    EXPECT_THAT(dataFolder(rig), ElementsAre("done.gx"));
+}
+
 TEST(SlicerUpload, APipelinedFileCutAtAnyByteIsNoAbort) {
     SlicerRig rig;
     std::string file;
@@ -97,6 +127,23 @@ TEST(SlicerUpload, APipelinedFileCutAtAnyByteIsNoAbort) {
     EXPECT_EQ(rig.root.read("/data/pipelined.g"), file);
     EXPECT_THAT(rig.signals_.entries(),
                 Not(Contains("sig_dialogOneButtonShow Receive file failure|Abort file transfer")));
+}
+
+TEST(SlicerUpload, AClientThatSendsEveryFrameAtOnceGetsEveryAcknowledgementInOrder) {
+    SlicerRig rig;
+    std::string file(40 * 4096 + 7, '\0');
+    for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>(i * 7);
+    std::string stream, acks;
+    for (uint32_t seq = 0; seq * 4096 < file.size(); ++seq) {
+        stream += SlicerClient::frame(seq, file.substr(seq * 4096, 4096));
+        acks += ack(seq);
+    }
+    auto client = rig.connect();
+    EXPECT_EQ(start(*client, "burst.gx", file.size()), writingTo("burst.gx"));
+    client->send(stream);
+    EXPECT_EQ(client->readUntil(ack(40), 10s), acks);
+    EXPECT_EQ(rig.root.read("/data/burst.gx"), file);
+    EXPECT_EQ(client->command("~M29\r\n"), "CMD M29 Received.\r\nDone saving file.\r\nok\r\n");
 }
 
 TEST(SlicerUpload, ABadFrameIsRefusedAndItsResendTaken) {
@@ -204,10 +251,12 @@ TEST(SlicerUpload, ATemporaryFileThatCannotBeOpenedIsAnswered) {
     EXPECT_EQ(client->command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
 }
 
-TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClient) {
+TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClientBeforeTheEnd) {
     SlicerRig rig;
     auto client = rig.connect();
-    EXPECT_EQ(start(*client, "full.gx", 4 * 4096), writingTo("full.gx"));
+    // Frames are written in chunks behind their acknowledgements: three chunks' worth.
+    const uint32_t frames = 3 * 64;
+    EXPECT_EQ(start(*client, "full.gx", frames * 4096), writingTo("full.gx"));
     EXPECT_TRUE(sendFrames(*client, std::string(4096, 'f')));
     // The disk is full from here on.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -216,10 +265,19 @@ TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClient) {
     rlimit full = saved;
     full.rlim_cur = 4096 + 100;
     ::setrlimit(RLIMIT_FSIZE, &full);
-    client->send(SlicerClient::frame(1, std::string(4096, 'f')));
-    const std::string answer = client->readUntilClosed(5s);
+    std::string answer;
+    uint32_t seq = 1;
+    for (; seq < frames; ++seq) {
+        client->send(SlicerClient::frame(seq, std::string(4096, 'f')));
+        answer = client->readUntil("\r\n", 5s);
+        if (answer != ack(seq)) break;
+    }
+    const std::string rest = client->readUntilClosed(5s);
     ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_EQ(answer, "N0001 error.\r\n");
+    // Told as soon as the failed chunk is known, long before the last frame; then the end.
+    EXPECT_LT(seq, frames - 1);
+    EXPECT_EQ(answer, "N000" + std::to_string(seq) + " error.\r\n");
+    EXPECT_EQ(rest, "");
     ASSERT_TRUE(
         rig.signals_.waitFor("sig_dialogOneButtonShow Receive file failure|The file could not be saved."));
     EXPECT_THAT(dataFolder(rig), IsEmpty());
@@ -227,6 +285,25 @@ TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClient) {
     next->command("~M23\r\n");
     EXPECT_EQ(next->command("~M108\r\n"), "CMD M108 Received.\r\nok\r\n");
     EXPECT_EQ(rig.signals_.count("sig_startprint " + rig.root.file("/data/full.gx")), 0);
+}
+
+TEST(SlicerUpload, AFileThatCannotReachStorageAtTheEndIsRefusedAtItsLastFrame) {
+    SlicerRig rig;
+    auto client = rig.connect();
+    EXPECT_EQ(start(*client, "short.gx", 3 * 4096), writingTo("short.gx"));
+    EXPECT_TRUE(sendFrames(*client, std::string(4096, 's')));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit full = saved;
+    full.rlim_cur = 4096 + 100;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_TRUE(sendFrames(*client, std::string(4096, 's'), 1));
+    client->send(SlicerClient::frame(2, std::string(4096, 's')));
+    const std::string answer = client->readUntilClosed(5s);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(answer, "N0002 error.\r\n");
+    EXPECT_THAT(dataFolder(rig), IsEmpty());
 }
 
 TEST(SlicerUpload, AFileThatCannotTakeItsNameIsNotReportedAsArrived) {
@@ -264,6 +341,21 @@ TEST(SlicerUpload, HostileNamesAreRefusedWithoutAnswerAndNothingIsWritten) {
     EXPECT_EQ(start(*client, "a;b.gx", 3), writingTo("a;b.gx"));
     EXPECT_TRUE(sendFrames(*client, "abc"));
     EXPECT_EQ(rig.root.read("/data/a;b.gx"), "abc");
+}
+
+TEST(SlicerUpload, ANameThatIsNoUtf8IsRefusedAndAUtf8NameKept) {
+    SlicerRig rig;
+    auto client = rig.connect();
+    // Latin-1 "café" and "cafü": decoded, both would be "caf\uFFFD.gx"; a cut sequence; and that
+    // character itself, which names what broken bytes would.
+    for (const std::string name : {"caf\xE9.gx", "caf\xFC.gx", "caf\xC3.gx", "\xEF\xBF\xBD.gx"}) {
+        client->send("~M28 3 0:/user/" + name + "\r\n");
+        EXPECT_TRUE(client->silentFor(100ms)) << name;
+    }
+    EXPECT_THAT(dataFolder(rig), IsEmpty());
+    EXPECT_EQ(start(*client, "caf\xC3\xA9.gx", 3), writingTo("caf\xC3\xA9.gx"));
+    EXPECT_TRUE(sendFrames(*client, "abc"));
+    EXPECT_THAT(dataFolder(rig), ElementsAre("caf\xC3\xA9.gx"));
 }
 
 }  // namespace

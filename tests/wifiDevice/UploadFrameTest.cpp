@@ -106,4 +106,23 @@ TEST(SlicerUploadFrames, AcknowledgementsCarryFixedZerosBeforeTheNumber) {
     EXPECT_EQ(slicer::frameAck(4294967295u, false), "N0004294967295 error.\r\n");
 }
 
+TEST(SlicerUploadFrames, AFirstReadThatFindsNothingMakesTheNextFramesWaitFirstForLongerEachTime) {
+    slicer::FrameReadOrder order;
+    EXPECT_TRUE(order.readFirst());
+    // How many frames wait first after each first read that found nothing.
+    std::vector<int> waits;
+    for (int miss = 0; miss < 8; ++miss) {
+        order.firstReadFound(false);
+        int n = 0;
+        while (!order.readFirst()) ++n;
+        waits.push_back(n);
+    }
+    EXPECT_EQ(waits, (std::vector<int>{1, 2, 4, 8, 16, 32, 64, 64}));
+    // Bytes at a first read start over.
+    order.firstReadFound(true);
+    order.firstReadFound(false);
+    EXPECT_FALSE(order.readFirst());
+    EXPECT_TRUE(order.readFirst());
+}
+
 }  // namespace

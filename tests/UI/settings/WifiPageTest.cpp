@@ -101,6 +101,20 @@ TEST_F(WifiPageTest, TheConnectedNetworkComesFirstWithTheTick) {
     EXPECT_EQ(rowIcon(1), "WiFi_04_lock");
 }
 
+TEST_F(WifiPageTest, AfterWpaSupplicantHasGoneNoNetworkShowsTheTick) {
+    start(Station::On, fourNetworks(), {kOfficeGuestSaved});
+    startStation();
+    openPage();
+    ASSERT_TRUE(waitFor([this] { return rowIcon(0) == "OK"; }));
+    tap("back");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // wpa_cli now answers "Failed to connect ..." with exit status 255.
+    fake->edit([](fakewifi::World& w) { w.supplicant = false; });
+    openPage();
+    EXPECT_EQ(rows(), QStringList({"PrinterLab", "Office Guest", "Studio"}));
+    EXPECT_EQ(rowIcon(1), "WiFi_04");
+}
+
 TEST_F(WifiPageTest, ASuccessDuringAScanWaitsForTheScansList) {
     start(Station::On, fourNetworks(), {kOfficeGuestSaved});
     WIFINAMESPACE::WifiTimings slowScan = testsupport::quickWifiTimings();
