@@ -15,7 +15,8 @@ BUILD_DIR=$build_dir "$here/scripts/build-armhf.sh" all
 # passes. See the README's "Build for the board".
 cannot_run=(
   # A spawn whose program is missing: emulated vfork does not hand the exec error back.
-  'ProcessRunner\.AMissingToolIsNotStarted'
+  'ProcessRunner\.AMissingToolIsNotStartedAndSaysWhy'
+  'WifiTest\.AWpaCliThatCannotRunOrAnswerKeepsTheSavedListAndSaysWhy'
   'ProcessStream\.AToolThatEndsGivesEndOfFile'
   'RvsdkUtils\.SystemRunsTheToolAndTellsOnlyZeroStatusAsSuccess'
   # The discovery probe picks its outgoing interface with IP_MULTICAST_IF, which it lacks.
@@ -23,6 +24,7 @@ cannot_run=(
   'MulticastTest\.(ASecondStartWhileRunningIsRefused|StopEndsTheThreadAndARestartAnswersAgain)'
   'SlicerServer\.(MachineInformationAndTheNameM610Stores|ControlIsTakenOnceAndReleasedByM602)'
   'SlicerServer\.(ASilentClientLosesItsConnection|AClientThreadThatCannotStartLeavesTheServerFree)'
+  'SlicerServer\.TheLongestNameACommandHoldsIsStoredAndReportedWhole'
   'MainWindowNetwork\.TheFirstReachableAddressStartsTheSlicerServerOnce'
   # The scanner's input-device query (EVIOCGBIT) is an unknown ioctl to it.
   'ScannerTest\.(AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide|ClosingThePageEndsAReaderWaitingForKeys)'
