@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "tests/support/ProgramStores.h"
+#include "tools/ProcessRunner.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,10 @@ std::string readFile(const std::string& path) {
 
 void makeDirs(const std::string& path) {
     fs::create_directories(path);
+}
+
+bool setModificationTime(const std::string& path, long long seconds) {
+    return tools::runProcess({"touch", "-m", "-d", "@" + std::to_string(seconds), path}).ok();
 }
 
 void writeFile(const std::string& path, const std::string& contents) {
