@@ -18,6 +18,17 @@ packages=(
 )
 # "--run": also what the run command needs to serve the virtual display over VNC.
 [ "${1:-}" = "--run" ] && packages+=(x11vnc)
+# "--armhf": also the cross compiler, the board's libraries (Debian multiarch) and the emulator
+# that runs the tests built for it.
+armhf=()
+if [ "${1:-}" = "--armhf" ]; then
+  armhf=(
+    qtbase5-dev qttools5-dev libqt5svg5-dev
+    libjsoncpp-dev libcurl4-openssl-dev libboost-regex-dev libssl-dev zlib1g-dev
+    libgtest-dev libgmock-dev
+  )
+  packages+=(crossbuild-essential-armhf qemu-user-static "${armhf[@]/%/:armhf}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,5 +40,8 @@ echo "installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if [ ${#armhf[@]} -gt 0 ] && ! dpkg --print-foreign-architectures | grep -qx armhf; then
+  "${sudo_cmd[@]}" dpkg --add-architecture armhf
+fi
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

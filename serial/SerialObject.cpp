@@ -317,8 +317,8 @@ bool SerialObject::askFreeSlots() {
 }
 
 int SerialObject::statusCheck(std::chrono::milliseconds limit) {
-    const long maxPolls = limit / kPollPeriod;
-    long polls = 0;
+    const long long maxPolls = limit / kPollPeriod;  // a long has 32 bits on the board
+    long long polls = 0;
     // Every look, at the line or at a board that reports no slot, is paced and counted.
     auto outOfPolls = [&polls, maxPolls]() {
         if (polls <= maxPolls) return false;

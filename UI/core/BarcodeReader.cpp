@@ -105,7 +105,7 @@ int Reader::start() {
     if (inputDevice) {
         for (int led = 0; led < kLedCodes; ++led) {
             input_event off{};
-            off.time.tv_sec = std::time(nullptr);
+            off.input_event_sec = std::time(nullptr);  // with a 64-bit time_t the record has no timeval
             off.type = EV_LED;
             off.code = static_cast<__u16>(led);
             off.value = 0;

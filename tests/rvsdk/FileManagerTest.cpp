@@ -153,6 +153,18 @@ TEST(RvsdkFileManager, SortedListingIsNewestFirstSubdirectoriesIncluded) {
     EXPECT_EQ(std::find(unsorted.begin(), sub, "sub/inner.gx"), sub);
 }
 
+// A FAT disk holds dates up to 2107; on the board's 32-bit ARM such a file could not be looked at
+// unless the program's time_t has 64 bits.
+TEST(RvsdkFileManager, AFileDatedAfter2038IsListed) {
+    testsupport::TempRoot root;
+    root.write("/media/later.gx", "a");
+    root.write("/media/now.gx", "b");
+    ASSERT_TRUE(testsupport::setModificationTime(root.file("/media/later.gx"), 2208988800));  // 2040
+    std::vector<FileInfo> out;
+    ASSERT_EQ(FileManager::entryList(out, root.file("/media"), false, false, false, "", kPrintSuffixes), 0);
+    EXPECT_EQ(sortedCopy(relativePaths(out, root.file("/media"))), (Names{"later.gx", "now.gx"}));
+}
+
 TEST(RvsdkFileManager, EntriesWhoseStatusCannotBeReadAreLeftOutWithAMessage) {
     testsupport::TempRoot root;
     root.write("/media/good.gx", "x");

@@ -110,6 +110,19 @@ TEST(UpdateMessages, OnlyCompletePackageObjectsAreOfferedInKindOrder) {
         EXPECT_TRUE(parseServerAnswer(odd).packages.empty()) << odd;
 }
 
+// On the board's 32-bit ARM too, where a time_t of 32 bits would end in January 2038.
+TEST(UpdateMessages, ABuildTimeAfter2038IsKept) {
+    const ServerAnswer a = parseServerAnswer(R"({"ErrorCode":200,"SessionID":"s1",
+        "ControlPackage":{"Version":"2.0.0","BuildTime":"2040-01-02 03:04:05","MD5":"ab","URL":"https://h/c.tgz"}})");
+    ASSERT_EQ(a.packages.size(), 1u);
+    struct tm local {};
+    const time_t t = a.packages[0].buildTime;
+    localtime_r(&t, &local);
+    EXPECT_EQ(local.tm_year, 140);
+    EXPECT_EQ(local.tm_mday, 2);
+    EXPECT_EQ(local.tm_hour, 3);
+}
+
 TEST(UpdateMessages, ASessionIdThatIsNoCookieValueIsTakenAsEmpty) {
     // Control characters would split the header; a blank, ';' or ',' would add a cookie of its own.
     for (const char* id : {"abc\\r\\nX-Injected: 1", "a\\nb", "a\\u0001b", "a\\tb", "a\\u007fb", "a;b=c d",

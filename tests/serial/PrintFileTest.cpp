@@ -117,6 +117,16 @@ TEST(PrintFileReading, AGxFileStartsAtItsGcodeOffset) {
     EXPECT_EQ(linesOf(file), (std::vector<std::string>{"M104 S200 T0", "G1 X1"}));
 }
 
+// A disk's file dated after January 2038, which a 32-bit time_t cannot hold, still prints.
+TEST(PrintFileReading, AGxFileDatedAfter2038Opens) {
+    TempRoot root;
+    root.write("/media/cube.gx", headerBytes(Header::kSize) + "G28\n");
+    ASSERT_TRUE(testsupport::setModificationTime(root.file("/media/cube.gx"), 2208988800));  // 2040
+    PrintFile file;
+    ASSERT_TRUE(file.open(root.file("/media/cube.gx"))) << file.error();
+    EXPECT_EQ(linesOf(file), std::vector<std::string>{"G28"});
+}
+
 TEST(PrintFileReading, FilesThatCannotBeReadFail) {
     TempRoot root;
     root.write("/data/short.gx", "too short");

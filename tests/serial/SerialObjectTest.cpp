@@ -321,6 +321,22 @@ TEST_F(FlowControl, AnUnreadableLineAsksTheBoardInstead) {
     EXPECT_EQ(sent.get().status, Status::Accepted);
 }
 
+// A year counts more looks every 10 ms than a 32-bit long holds: the wait must not end at once.
+TEST_F(FlowControl, AWaitOfAYearIsWaitedLikeAShortOne) {
+    constexpr auto year = std::chrono::hours(24 * 366);
+    useUpTheSlots();
+    link.setSlotWaitLimit(year);
+    auto sent =
+        std::async(std::launch::async, [this, year] { return link.sendFlowControlled("G1 X5", year); });
+    for (const char* count : {"ok 0\n", "ok 0\n", "ok 2\n"}) {
+        ASSERT_EQ(board.readFrame(2s), "~M117\r\n");
+        board.write(count);
+    }
+    EXPECT_EQ(board.readFrame(2s), "~G1 X5\r\n");
+    board.write("ok 1\n");
+    EXPECT_EQ(sent.get().status, Status::Accepted);
+}
+
 TEST_F(FlowControl, AFailedWaitSendsNothing) {
     useUpTheSlots();
     auto later = sendInBackground("G1 X5");

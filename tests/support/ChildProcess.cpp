@@ -64,6 +64,12 @@ void stopChild(pid_t pid, std::chrono::milliseconds timeout) {
     }
 }
 
+std::vector<std::string> targetCommand(std::vector<std::string> command) {
+    const std::string emulator = PRINTER_TARGET_EMULATOR;
+    if (!emulator.empty()) command.insert(command.begin(), emulator);
+    return command;
+}
+
 bool readLine(int fd, std::string& text, std::chrono::steady_clock::time_point deadline) {
     while (text.find('\n') == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

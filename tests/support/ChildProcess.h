@@ -23,6 +23,10 @@ ChildProcess startChild(std::vector<std::string> args, int tellFd, bool quiet);
 // SIGTERM, then SIGKILL once the timeout has passed; waits for it to end.
 void stopChild(pid_t pid, std::chrono::milliseconds timeout);
 
+// The command line that runs a program built with the tests: through the emulator when they were
+// cross-built for the board and run here under emulation, else the command as it is.
+std::vector<std::string> targetCommand(std::vector<std::string> command);
+
 // Reads from fd until the text holds a line end or the deadline passes; false on EOF or time-out.
 bool readLine(int fd, std::string& text, std::chrono::steady_clock::time_point deadline);
 

@@ -38,6 +38,10 @@ void installInterfaceFont(const TempRoot& root) {
         throw std::runtime_error("the interface font could not be installed: " + installed.output);
 }
 
+bool setModificationTime(const std::string& path, long long seconds) {
+    return tools::runProcess({"touch", "-m", "-d", "@" + std::to_string(seconds), path}).ok();
+}
+
 void writeFile(const std::string& path, const std::string& contents) {
     makeDirs(fs::path(path).parent_path().string());
     // Close-on-exec: a child that another thread starts meanwhile must not keep the file open for

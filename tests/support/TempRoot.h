@@ -47,5 +47,8 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& contents);
 // mkdir -p.
 void makeDirs(const std::string& path);
+// Dates a file's last modification, in seconds since 1970 UTC, as another system would (touch):
+// also a moment that a 32-bit time_t cannot hold. False when it could not be set.
+bool setModificationTime(const std::string& path, long long seconds);
 
 }  // namespace testsupport

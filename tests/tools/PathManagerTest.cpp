@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempRoot.h"
 #include "tools/PathManager.h"
 #include "tools/ProcessRunner.h"
@@ -17,7 +18,7 @@ tools::ProcessResult runProbeAt(const testsupport::TempRoot& root, const std::st
     fs::copy_file(PATH_MANAGER_PROBE, root.file(fixedPath));
     tools::ProcessOptions options;
     options.captureOutput = true;
-    return tools::runProcess({fixedPath, argument}, options);
+    return tools::runProcess(testsupport::targetCommand({root.file(fixedPath), argument}), options);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "Dialog/OneButtonDialog.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/Touch.h"
-#include "tools/Paths.h"
 
 namespace shelltest {
 
@@ -116,7 +115,7 @@ void prepareRoot(const testsupport::TempRoot& root) {
     for (const char* tool :
          {"ifconfig", "ipaddr", "killall", "wpa_cli", "wpa_supplicant", "udhcpc", "hostapd", "udhcpd"})
         testsupport::installFakeTool(root, {tool, "", 1});
-    testsupport::installFakeToolAt(root, paths::iwlistTool(), {"iwlist", "", 1});
+    testsupport::installFakeToolAt(root, "/sbin/iwlist", {"iwlist", "", 1});
 }
 
 static QWidget* visibleTopLevel(const char* className) {
