@@ -29,6 +29,7 @@ cannot_run=(
   # The scanner's input-device query (EVIOCGBIT) is an unknown ioctl to it.
   'ScannerTest\.(AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide|ClosingThePageEndsAReaderWaitingForKeys)'
   'ScannerTest\.(ASecondScanReplacesTheFieldAndEnterAloneLeavesIt|AFileThatCannotBeWrittenKeepsThePageAndTheMachineWaiting)'
+  'ScannerTest\.OkWithoutANumberAsksForOneAndStoresNothing'
   # QProcess: its emulated children report wrong exit codes, and one that cannot start ends in
   # kill(-1, SIGKILL), a signal to every process the tests may reach.
   'StartupLogFolder\.AMissingLogFolderEndsTheProgramWithMinusOne'
