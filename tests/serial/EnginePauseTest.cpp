@@ -129,10 +129,7 @@ TEST(EnginePause, ARelativeJobPausesInAbsoluteModeAndGetsItsModeBack) {
     rig.start(rig.writeFile("relative.gcode", "G91\nG1 X-1 E0.5 F60000\nM25\nG1 X-1\n"));
     ASSERT_TRUE(rig.waitFor("readM25"));
     // The position asked at the pause is where the move ended, however loaded the machine is.
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (rig.sim->control("state").find("queue=0") == std::string::npos &&
-           std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(rig.waitForIdleBoard());
     rig.link.slo_printingPause();
     ASSERT_TRUE(rig.waitFor("printPause"));
     rig.link.slo_printingContinue();
@@ -167,10 +164,7 @@ TEST(EnginePause, AJobWithRelativeExtrusionRetractsAbsolutelyAndGetsItsModeBack)
     rig.prepare();
     rig.start(rig.writeFile("extrusion.gcode", "M83\nG1 X99 E0.5 F60000\nM25\nG1 E0.5\n"));
     ASSERT_TRUE(rig.waitFor("readM25"));
-    const auto until = std::chrono::steady_clock::now() + 5s;
-    while (rig.sim->control("state").find("queue=0") == std::string::npos &&
-           std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(rig.waitForIdleBoard());
     rig.link.slo_printingPause();
     ASSERT_TRUE(rig.waitFor("printPause"));
     EXPECT_NE(rig.sim->control("state").find("e=-2.50"), std::string::npos) << rig.sim->control("state");

@@ -131,4 +131,13 @@ bool EngineRig::waitForCommands(std::size_t count, std::chrono::milliseconds tim
     return true;
 }
 
+bool EngineRig::waitForIdleBoard(std::chrono::milliseconds timeout) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (sim->control("state").find("queue=0 ") == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 }  // namespace testsupport

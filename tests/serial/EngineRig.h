@@ -62,6 +62,8 @@ public:
     // Waits until the board has this many commands (as commands() counts them).
     bool waitForCommands(std::size_t count,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Waits until the board's move queue is empty: every move sent so far has ended.
+    bool waitForIdleBoard(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
 private:
     void record(const std::string& event);
