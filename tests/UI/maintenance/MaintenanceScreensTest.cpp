@@ -117,6 +117,7 @@ TEST_P(MaintenanceScreens, Preheat) {
     page.show();
     shoot("preheat", &page);
     testsupport::touch::tap(page.findChild<QToolButton*>("nozzleStart"));
+    rig->refresh();  // the board's reply now holds the target the page has set
     rig->clock.seconds(1);
     shoot("preheat_nozzle_heating", &page);
     testsupport::touch::tap(page.findChild<QToolButton*>("nozzleStart"));

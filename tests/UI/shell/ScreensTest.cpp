@@ -153,6 +153,19 @@ protected:
         delete page;
     }
 
+    // A print page as its first tick leaves it: once the page has set the file's targets on the
+    // board, the status is read once more, so that it shows them and not those of before ("/0").
+    // The nozzle is read below the file's 210 degrees, so the page keeps waiting for its heaters
+    // and never starts the job, which would end it and close what is shown over it.
+    void showPrintPage(BuildPrint* print) {
+        print->show();
+        QTRY_VERIFY_WITH_TIMEOUT(board->control("state").find("nozzle-target=210 ") != std::string::npos,
+                                 10000);
+        board->control("nozzle 205");
+        QMetaObject::invokeMethod(window.get(), "updateStatus");
+        QMetaObject::invokeMethod(print, "showExtruderTemp");
+    }
+
     // The dialog over what is shown now; around its box that shows through, dimmed.
     void saveDialog(const QString& name, QDialog* dialog) {
         const QImage under = testsupport::shownOnDisplay();
@@ -272,7 +285,11 @@ TEST_F(Screens, PagesOfThePrintRoad) {
     saveShownPage("file_page_gx", new BuildFileManage(QString::fromStdString(root.file("/data/bracket.gx"))));
     saveShownPage("file_page_gcode",
                   new BuildFileManage(QString::fromStdString(root.file("/data/first_layer.gcode"))));
-    saveShownPage("print_page", new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx"))));
+    {
+        auto* print = new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx")));
+        showPrintPage(print);
+        saveShownPage("print_page", print);
+    }
 
     // Off the board Thai and Arabic come from fallback faces, whose widths say nothing of the
     // board's font: they cannot be judged here.
@@ -335,7 +352,7 @@ TEST_F(Screens, PagesOfARunningPrint) {
         refreshed(205);
         auto* print = new BuildPrint(QString::fromStdString(root.file("/data/bracket.gx")));
         BuildPrint::instBuildPrint = print;
-        print->show();
+        showPrintPage(print);
         getConfigFile()->configFile()->setLedStatus(true);
         // The pop-up as a user opens it, and its question from it: all of the pop-up dimmed under it.
         QTest::qWait(150);  // past the tap guard
