@@ -81,14 +81,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    // The manager signals after it has set the state, on its own thread: waits up to kWait for the
-    // count to reach n and gives the count then.
-    int countReaching(const std::atomic<int>& count, int n) {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (count < n && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return count;
-    }
     size_t fileRequests() {
         size_t n = 0;
         for (const auto& r : server.requests())
@@ -116,7 +108,7 @@ TEST_F(Manager, FindsDownloadsVerifiesAndInstallsInKindOrder) {
     offer({control, kernel});
     start();
     ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
-    EXPECT_EQ(countReaching(found, 1), 1);
+    EXPECT_EQ(found, 1);
 
     const auto checks = server.requests("/update");
     ASSERT_EQ(checks.size(), 1u);
@@ -149,7 +141,7 @@ TEST_F(Manager, AnIntactArchiveFromAnEarlierRunIsNotFetchedAgain) {
     testsupport::writeFile(archivePath(control), archives["control"]);
     start();
     ASSERT_EQ(settled(), UPDATE_DOWNLOADED);
-    EXPECT_EQ(countReaching(found, 1), 1);
+    EXPECT_EQ(found, 1);
     EXPECT_EQ(fileRequests(), 0u);
     EXPECT_TRUE(server.requests("/download/feedback").empty());
 }
@@ -191,7 +183,7 @@ TEST_F(Manager, VersionTextsAreReadAsThreeNumbers) {
     offerRaw(updatesim::checkAnswer(200, "s", {}));
     start({"SN-1", "2.1", "x.1.2", "1.2.3.4", ""});
     ASSERT_EQ(settled(), UPDATE_LATEST);
-    EXPECT_EQ(countReaching(latest, 1), 1);
+    EXPECT_EQ(latest, 1);
     const Json::Value body = updatesim::parseJson(server.requests("/update").at(0).body);
     EXPECT_EQ(body["KernelVersion"]["Version"], "2.1.0");
     EXPECT_EQ(body["ControlVersion"]["Version"], "0.1.2");
@@ -205,7 +197,7 @@ TEST_F(Manager, AFailedCheckCountsAsTheLatestVersion) {
     servers.second().setAnswer("/update", Answer::json("{\"ErrorCode\":503}"));
     start();
     ASSERT_EQ(settled(), UPDATE_LATEST);
-    EXPECT_EQ(countReaching(latest, 1), 1);
+    EXPECT_EQ(latest, 1);
 }
 
 TEST_F(Manager, PackagesWithAnUnsafeVersionOrArchiveNameAreNotOffered) {
@@ -255,7 +247,7 @@ TEST_F(Manager, TheUpdatePageCanAskForACheckAtTheNextTick) {
     manager->setCurrentFirmwareUpdateProcess(UPDATE_CHECKING);
     ASSERT_TRUE(server.waitForRequests("/update", 2, kWait));
     EXPECT_EQ(settled(), UPDATE_DOWNLOADED);
-    EXPECT_EQ(countReaching(found, 1), 1);
+    EXPECT_EQ(found, 1);
 }
 
 TEST_F(Manager, NothingIsInstalledWhileNoUpdateIsReady) {
