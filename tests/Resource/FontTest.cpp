@@ -19,11 +19,7 @@ namespace {
 
 TEST(ResourceFont, InstalledFontLoadsUnderTheFixedName) {
     testsupport::TempRoot root;
-    tools::ProcessOptions options;
-    options.captureOutput = true;
-    const tools::ProcessResult installed =
-        tools::runProcess({"bash", INSTALL_FONT_SCRIPT, root.path()}, options);
-    ASSERT_TRUE(installed.ok()) << installed.output;
+    ASSERT_NO_THROW(testsupport::installInterfaceFont(root));
 
     ensureGuiApplication();
     const QString file = QString::fromStdString(paths::fontFile());
