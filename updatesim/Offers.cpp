@@ -62,8 +62,7 @@ std::string nestedAnswer(int depth) {
 
 Json::Value parseJson(const std::string& text) {
     Json::Value value;
-    tools::parseJson(text, value);
-    return value;
+    return tools::parseJson(text, value) ? value : Json::Value();
 }
 
 }  // namespace updatesim

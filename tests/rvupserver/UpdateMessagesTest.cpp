@@ -157,3 +157,11 @@ TEST(UpdateMessages, AnswersNestedDeeperThanTheReaderTakesCountAsUnparsable) {
     const std::string within = std::string(900, '[') + std::string(900, ']');
     EXPECT_TRUE(parseServerAnswer("{\"ErrorCode\":200,\"x\":" + within + "}").parsed);
 }
+
+// A recorded body cut off on the way reads as no document, not as the part before the cut.
+TEST(UpdateMessages, ACutOffRecordedBodyReadsAsNull) {
+    const std::string text = checkRequestJson(sampleCheck());
+    for (const size_t cut : {text.size() / 2, text.size() - 3, size_t(1)})
+        EXPECT_TRUE(updatesim::parseJson(text.substr(0, cut)).isNull()) << text.substr(0, cut);
+    EXPECT_TRUE(updatesim::parseJson("").isNull());
+}
