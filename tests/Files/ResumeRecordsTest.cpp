@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -18,19 +17,6 @@ namespace {
 
 const char* const kPrintFile = "/data/resume_print_file";
 const char* const kBuildFile = "/data/resume_build_file";
-
-// Counts the records replaced while it lives.
-class RenameCounter {
-public:
-    RenameCounter() {
-        tools::setAtomicWriteStepHook([this](AtomicWriteStep done) {
-            if (done == AtomicWriteStep::Renamed) ++renames;
-            return true;
-        });
-    }
-    ~RenameCounter() { tools::setAtomicWriteStepHook({}); }
-    std::atomic<int> renames{0};
-};
 
 }  // namespace
 
@@ -128,14 +114,14 @@ TEST(ResumeRecords, StreamedLinesAreWrittenFarLessOftenThanStored) {
     testsupport::TempRoot root;
     root.mkdirs("/data");
     CResumePrintConfigSaveFile records;
-    RenameCounter counter;
+    testsupport::AtomicWriteCounter replaced(AtomicWriteStep::Renamed);
     const auto start = std::chrono::steady_clock::now();
     for (int line = 1; line <= 20000; ++line) records.setResumePrintNumber(line);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     records.flush();
     EXPECT_EQ(root.read(kPrintFile), "20000");
     const int intervals = int(elapsed / ResumeCounterFile::flushInterval);
-    EXPECT_LE(counter.renames, intervals + 2);
+    EXPECT_LE(replaced.writes(), intervals + 2);
 }
 
 TEST(ResumeRecords, PendingStoresAreWrittenWhenTheStoreCloses) {

@@ -17,12 +17,12 @@ public:
     PowerCutAfter& operator=(const PowerCutAfter&) = delete;
 };
 
-// Counts the atomic writes begun while it lives.
+// Counts the atomic writes that reach the given step while it lives: by default those begun.
 class AtomicWriteCounter {
 public:
-    AtomicWriteCounter() {
-        tools::setAtomicWriteStepHook([this](tools::AtomicWriteStep step) {
-            if (step == tools::AtomicWriteStep::TempOpened) ++writes_;
+    explicit AtomicWriteCounter(tools::AtomicWriteStep counted = tools::AtomicWriteStep::TempOpened) {
+        tools::setAtomicWriteStepHook([this, counted](tools::AtomicWriteStep done) {
+            if (done == counted) ++writes_;
             return true;
         });
     }
