@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "Config/Config.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PowerCut.h"
 #include "tests/support/ProgramStores.h"
 #include "tests/support/TempRoot.h"
@@ -82,32 +82,6 @@ void expectCompleteFile(const testsupport::TempRoot& root) {
         EXPECT_EQ(file[k.section][k.key].type(), k.fallback.type()) << k.section << "." << k.key;
     }
 }
-
-// The Qt messages logged while it lives.
-class LoggedMessages {
-public:
-    LoggedMessages() {
-        current = this;
-        previous_ = qInstallMessageHandler(&LoggedMessages::record);
-    }
-    ~LoggedMessages() {
-        qInstallMessageHandler(previous_);
-        current = nullptr;
-    }
-    bool has(QtMsgType type, const QString& text) const {
-        for (const auto& m : messages_)
-            if (m.first == type && m.second.contains(text)) return true;
-        return false;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        current->messages_.emplace_back(type, text);
-    }
-    static inline LoggedMessages* current = nullptr;
-    QtMessageHandler previous_;
-    std::vector<std::pair<QtMsgType, QString>> messages_;
-};
 
 }  // namespace
 
@@ -526,9 +500,9 @@ TEST(Config, AFailedWriteIsLoggedAndTheValueKeptInMemory) {
         SCOPED_TRACE(k.name);
         testsupport::TempRoot root;
         root.write(k.blocker, "x");
-        LoggedMessages log;
+        testsupport::LogCapture log;
         Config c;
-        EXPECT_TRUE(log.has(QtCriticalMsg, "open config file error."));
+        EXPECT_TRUE(log.contains(QtCriticalMsg, "open config file error."));
         c.setBuzzerStatus(false);
         EXPECT_FALSE(c.getBuzzerStatus());
     }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QStringList>
 #include <QToolButton>
-#include <mutex>
 
 #include "Config/Config.h"
 #include "Execute/ExecuteGetSerialObject.h"
@@ -18,6 +17,7 @@
 #include "UI/maintenance/MaintenanceForPrint.h"
 #include "UI/maintenance/MaintenanceTexts.h"
 #include "serial/SerialObject.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Touch.h"
 #include "tools/Paths.h"
 
@@ -28,33 +28,12 @@ using namespace maintenancetest;
 const Commands kFirstCycle = {"M141 T219", "G1 Z15 F300", "G1 X-80 Y100 F2000"};
 const Commands kClosing = {"M112", "M141 T219"};
 
-// The debug lines the process writes, from any thread.
-class LogLines {
-public:
-    LogLines() {
-        instance = this;
-        previous = qInstallMessageHandler(&LogLines::record);
-    }
-    ~LogLines() {
-        qInstallMessageHandler(previous);
-        instance = nullptr;
-    }
-    QStringList lines() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return recorded;
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
-        std::lock_guard<std::mutex> lock(instance->mutex);
-        instance->recorded << message;
-    }
-    static LogLines* instance;
-    QtMessageHandler previous;
-    std::mutex mutex;
-    QStringList recorded;
-};
-LogLines* LogLines::instance = nullptr;
+// The lines logged so far, for filtering.
+QStringList logged(const testsupport::LogCapture& log) {
+    QStringList lines;
+    for (const std::string& line : log.lines()) lines << QString::fromStdString(line);
+    return lines;
+}
 
 class ProbingPage : public MaintenanceTest {
 protected:
@@ -96,7 +75,7 @@ TEST_F(ProbingPage, HomesDeclaresThePositionAndStartsAtPointOne) {
 }
 
 TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
-    LogLines log;
+    testsupport::LogCapture log;
     openHomed();
     ASSERT_TRUE(shows("Moving to Point 2.please wait..."));
     ASSERT_TRUE(shows("Completed!"));
@@ -112,10 +91,10 @@ TEST_F(ProbingPage, ProbesTheNinePointsInASerpentineThenParksAtTheHomeHeight) {
     expected.insert(expected.end(), {"G1 X100 Y100 F2000", "G1 Z212.00 F300"});
     EXPECT_EQ(probing(), expected);
     // Each point's height where its descent ended: on the simulated board the platform is level.
-    const QStringList heights = log.lines().filter("onePointProcess Z: ");
+    const QStringList heights = logged(log).filter("onePointProcess Z: ");
     ASSERT_EQ(heights.size(), 9);
     EXPECT_EQ(heights.filter(heights.first()).size(), 9);
-    EXPECT_EQ(log.lines().filter("Point5").size(), 1);
+    EXPECT_EQ(logged(log).filter("Point5").size(), 1);
 
     EXPECT_TRUE(rig->runUntil([&] { return rig->state("queue") == "0"; }));
     EXPECT_EQ(rig->state("z"), "212.00") << "parked at home, not past the end stop";
