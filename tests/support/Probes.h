@@ -13,6 +13,7 @@ public:
     PlainListener(const PlainListener&) = delete;
     PlainListener& operator=(const PlainListener&) = delete;
 
+    int port() const { return port_; }
     // "scheme://127.0.0.1:PORT/x".
     std::string url(const std::string& scheme = "http") const;
     // Takes one waiting connection, if any.

@@ -17,6 +17,7 @@
 
 #include "Config/Config.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Probes.h"
 #include "tests/wifiDevice/SlicerRig.h"
 
 namespace {
@@ -30,6 +31,14 @@ const std::string kIdleM119 =
     "CMD M119 Received.\r\nEndstop: X-max: 0 Y-max: 0 Z-min: 0\r\n\r\nMachineStatus: READY\r\nMoveMode: "
     "READY\r\nStatus: S:0 L:0 J:0 F:0\r\nok\r\n";
 const std::string kRefusal = "CMD M601 Received.\r\nControl failed.\r\nok\r\n";
+
+// Whether a critical line holding text is logged within 5 s.
+bool loggedSoon(const testsupport::LogCapture& log, const std::string& text) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!log.contains(QtCriticalMsg, text) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    return log.contains(QtCriticalMsg, text);
+}
 
 TEST(SlicerServer, AcknowledgedCommandsAnswerAndSendTheirBoardFrames) {
     SlicerRig rig;
@@ -224,15 +233,9 @@ TEST(SlicerServer, ACommandOfOneHundredBytesRunsFromThoseBytesAlone) {
 
 TEST(SlicerServer, AJobPortHeldByAnotherProgramIsLoggedAndTakenOnceFreed) {
     // Another program listens on the port first, as a second slicer server on the same machine would.
-    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(holder, 1), 0);
-    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const uint16_t port = ntohs(address.sin_port);
+    auto holder = std::make_unique<testsupport::PlainListener>();
+    const uint16_t port = static_cast<uint16_t>(holder->port());
+    ASSERT_NE(port, 0);
 
     testsupport::TempRoot root;
     testsupport::LogCapture log;
@@ -251,7 +254,7 @@ TEST(SlicerServer, AJobPortHeldByAnotherProgramIsLoggedAndTakenOnceFreed) {
     // A server that stops while it waits for the port ends at once.
     auto stopped = std::make_unique<myServer>();
     startServer(*stopped);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(loggedSoon(log, "next try in 50 ms"));
     const auto stop = std::chrono::steady_clock::now();
     stopped.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - stop, 1s);
@@ -260,11 +263,10 @@ TEST(SlicerServer, AJobPortHeldByAnotherProgramIsLoggedAndTakenOnceFreed) {
     EXPECT_EQ(server.jobPort(), 0);
     EXPECT_TRUE(log.contains(QtCriticalMsg, "bind:" + std::string(std::strerror(EADDRINUSE))));
     // It keeps trying, and says so, while the port stays taken.
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(loggedSoon(log, "next try in 200 ms"));
     EXPECT_EQ(server.jobPort(), 0);
-    EXPECT_TRUE(log.contains(QtCriticalMsg, "next try in 200 ms"));
 
-    ::close(holder);
+    holder.reset();
     const auto end = std::chrono::steady_clock::now() + 5s;
     while (server.jobPort() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(server.jobPort(), port);
