@@ -45,6 +45,28 @@ bool sendFrames(SlicerClient& client, const std::string& data, uint32_t firstSeq
     return true;
 }
 
+// While it lives, a file of this process grows no larger than the given size, as on a disk that is
+// full from there on: a write past it fails instead of raising SIGXFSZ.
+class DiskFullFrom {
+public:
+    explicit DiskFullFrom(rlim_t size) : previousAction(::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit full = saved;
+        full.rlim_cur = size;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFullFrom() {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, previousAction);
+    }
+    DiskFullFrom(const DiskFullFrom&) = delete;
+    DiskFullFrom& operator=(const DiskFullFrom&) = delete;
+
+private:
+    const sighandler_t previousAction;
+    rlimit saved{};
+};
+
 std::vector<std::string> dataFolder(const SlicerRig& rig) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(rig.root.file("/data")))
@@ -259,21 +281,17 @@ TEST(SlicerUpload, AWriteThatFailsKeepsNothingAndTellsTheClientBeforeTheEnd) {
     EXPECT_EQ(start(*client, "full.gx", frames * 4096), writingTo("full.gx"));
     EXPECT_TRUE(sendFrames(*client, std::string(4096, 'f')));
     // The disk is full from here on.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit full = saved;
-    full.rlim_cur = 4096 + 100;
-    ::setrlimit(RLIMIT_FSIZE, &full);
-    std::string answer;
+    std::string answer, rest;
     uint32_t seq = 1;
-    for (; seq < frames; ++seq) {
-        client->send(SlicerClient::frame(seq, std::string(4096, 'f')));
-        answer = client->readUntil("\r\n", 5s);
-        if (answer != ack(seq)) break;
+    {
+        const DiskFullFrom full(4096 + 100);
+        for (; seq < frames; ++seq) {
+            client->send(SlicerClient::frame(seq, std::string(4096, 'f')));
+            answer = client->readUntil("\r\n", 5s);
+            if (answer != ack(seq)) break;
+        }
+        rest = client->readUntilClosed(5s);
     }
-    const std::string rest = client->readUntilClosed(5s);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
     // Told as soon as the failed chunk is known, long before the last frame; then the end.
     EXPECT_LT(seq, frames - 1);
     EXPECT_EQ(answer, "N000" + std::to_string(seq) + " error.\r\n");
@@ -292,16 +310,13 @@ TEST(SlicerUpload, AFileThatCannotReachStorageAtTheEndIsRefusedAtItsLastFrame) {
     auto client = rig.connect();
     EXPECT_EQ(start(*client, "short.gx", 3 * 4096), writingTo("short.gx"));
     EXPECT_TRUE(sendFrames(*client, std::string(4096, 's')));
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit full = saved;
-    full.rlim_cur = 4096 + 100;
-    ::setrlimit(RLIMIT_FSIZE, &full);
-    EXPECT_TRUE(sendFrames(*client, std::string(4096, 's'), 1));
-    client->send(SlicerClient::frame(2, std::string(4096, 's')));
-    const std::string answer = client->readUntilClosed(5s);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::string answer;
+    {
+        const DiskFullFrom full(4096 + 100);
+        EXPECT_TRUE(sendFrames(*client, std::string(4096, 's'), 1));
+        client->send(SlicerClient::frame(2, std::string(4096, 's')));
+        answer = client->readUntilClosed(5s);
+    }
     EXPECT_EQ(answer, "N0002 error.\r\n");
     EXPECT_THAT(dataFolder(rig), IsEmpty());
 }
