@@ -75,10 +75,8 @@ TEST_F(MaintenanceMenu, EachButtonOpensItsPageOnceAndTheMenuStaysBeneath) {
         ASSERT_NE(page, nullptr) << entry.button;
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(page->geometry(), look::pageRect) << entry.button;
-        int pages = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            pages += w->isVisible() && w->inherits(page->metaObject()->className());
-        EXPECT_EQ(pages, 1) << entry.button << ": no second page";
+        EXPECT_EQ(shelltest::shownCount(page->metaObject()->className()), 1)
+            << entry.button << ": no second page";
         EXPECT_TRUE(menu->isVisible());
         delete page;
         rig->deliverDeletes();

@@ -442,10 +442,7 @@ TEST_F(InPrint, OkWhileStreamingReachesTheBoardAndTheRecord) {
     testsupport::touch::tapsInOneBatch({printset, printset});
     ASSERT_NE(PrintDetail::instPrintDetail, nullptr);
     QWidget* detail = PrintDetail::instPrintDetail;
-    int dialogs = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        dialogs += w->isVisible() && w->inherits("PrintDetail");
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(shelltest::shownCount("PrintDetail"), 1);
     EXPECT_EQ(textOf(detail, "extruderTemp"), "200");
     EXPECT_EQ(textOf(detail, "platformTemp"), "60");
     for (const char* press : {"btnSpeedInc", "btnNozzleInc", "btnPlateInc"})

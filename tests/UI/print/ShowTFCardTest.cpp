@@ -187,10 +187,7 @@ TEST_F(Browser, ATapOnAFileOpensItsPageOnce) {
     // Two taps before the file page was up: one page, which then covers the browser.
     testsupport::touch::tapsInOneBatch({button(kTiles[0]), button(kTiles[0])});
     ASSERT_NE(BuildFileManage::instBuildFileManage, nullptr);
-    int pages = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        pages += w->isVisible() && w->inherits("BuildFileManage");
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(shelltest::shownCount("BuildFileManage"), 1);
     delete BuildFileManage::instBuildFileManage;
 }
 

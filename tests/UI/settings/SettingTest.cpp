@@ -108,10 +108,7 @@ TEST_F(SettingTest, EachOpenerOpensItsPageOnceAboveTheSettingsPage) {
         QWidget* opened = opener.opened();
         ASSERT_NE(opened, nullptr) << opener.button;
         EXPECT_EQ(opened->pos(), QPoint(0, 40)) << opener.button;
-        int shown = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            shown += w->isVisible() && w->metaObject() == opened->metaObject();
-        EXPECT_EQ(shown, 1) << opener.button;
+        EXPECT_EQ(shelltest::shownCount(opened->metaObject()->className()), 1) << opener.button;
         EXPECT_TRUE(page->isVisible());
         delete opened;
     }

@@ -253,10 +253,7 @@ TEST_F(WifiPageTest, AConnectionThatCannotStartEndsInOneFailureNotice) {
     EXPECT_TRUE(table()->isEnabled());
     EXPECT_FALSE(called("wpa_cli -i wlan0 add_network"));
     settle(500ms);
-    int notices = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        notices += w->isVisible() && w->inherits("OneButtonDialog");
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(shelltest::shownCount("OneButtonDialog"), 1);
 }
 
 // ---- the connected network ------------------------------------------------------------------

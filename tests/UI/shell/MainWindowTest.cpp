@@ -172,9 +172,7 @@ TEST_F(MainWindowTest, ATabOpensItsPageOnceAndBackClosesIt) {
     testsupport::touch::tapsInOneBatch({tab, tab});
     Control* first = Control::instControl;
     ASSERT_NE(first, nullptr);
-    int pages = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) pages += w->isVisible() && w->inherits("Control");
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(shelltest::shownCount("Control"), 1);
     EXPECT_EQ(first->pos(), QPoint(0, 40));
 
     ASSERT_TRUE(shelltest::waitFor([] { return !OneTimesClicked()->isHasClicked(); }));

@@ -223,13 +223,7 @@ TEST_F(StartupOffersTest, WithResumeOffNoQuestionIsAsked) {
 TEST_F(StartupOffersTest, WithAScannerTheMachineSideWaitsForTheSerialNumber) {
     root.write("/dev/input/event1", "");
     start("");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->inherits("Scanner") && w->isVisible()) return true;
-            return false;
-        }(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shelltest::shownCount("Scanner") > 0, 5000);
     EXPECT_FALSE(window->statusTimer->isActive());
     EXPECT_FALSE(root.exists("/opt/PROGRAM/config/serial_number"));
 }

@@ -125,6 +125,12 @@ static QWidget* visibleTopLevel(const char* className) {
     return nullptr;
 }
 
+int shownCount(const char* className) {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible() && w->inherits(className);
+    return shown;
+}
+
 TapWhenShown::TapWhenShown(const char* className, const char* buttonName) : timer_(new QTimer) {
     QObject::connect(timer_, &QTimer::timeout, [this, className, buttonName] {
         QWidget* shown = visibleTopLevel(className);

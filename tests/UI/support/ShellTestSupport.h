@@ -67,6 +67,9 @@ private:
     int taps_ = 0;
 };
 
+// How many visible top-level widgets are of that class (or inherit it).
+int shownCount(const char* className);
+
 // The text of the named label of the first visible top-level widget of that class; empty if none.
 QString visibleText(const char* className, const char* labelName = "label");
 
