@@ -40,18 +40,6 @@ int timestamp() {
     return kStart + static_cast<int>(clock.elapsed());
 }
 
-std::string nameOf(const QObject* object) {
-    if (!object) return "nothing";
-    const QString name = object->objectName();
-    return (name.isEmpty() ? QString(object->metaObject()->className()) : name).toStdString();
-}
-
-QWidget* widgetOf(QWindow* window) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowHandle() == window) return top;
-    return nullptr;
-}
-
 // The window on top at that point of the screen: the X server's own answer on a display; on
 // Qt's offscreen platform, which keeps no order of windows, the one the program keeps as the
 // display stacks them (the window shown or raised last on top).
@@ -75,25 +63,26 @@ struct Aim {
 // The finger goes to the widget's place: it meets whatever lies on top there.
 bool aim(QWidget* widget, QPoint at, Aim& aimed) {
     if (!widget || !widget->isVisible()) {
-        ADD_FAILURE() << "a tap on " << nameOf(widget) << ", which is not shown";
+        ADD_FAILURE() << "a tap on " << nameOf(widget).toStdString() << ", which is not shown";
         return false;
     }
     if (at.isNull()) at = widget->rect().center();
     const QPoint global = widget->mapToGlobal(at);
     QWindow* top = windowAt(global);
     if (!top) {
-        ADD_FAILURE() << "a tap on " << nameOf(widget) << " meets no window";
+        ADD_FAILURE() << "a tap on " << nameOf(widget).toStdString() << " meets no window";
         return false;
     }
     QWidget* window = widget->window();
     if (top != window->windowHandle()) {
-        ADD_FAILURE() << "a tap on " << nameOf(widget) << " meets the window " << nameOf(widgetOf(top))
-                      << " above " << nameOf(window);
+        ADD_FAILURE() << "a tap on " << nameOf(widget).toStdString() << " meets the window "
+                      << nameOf(widgetOf(top)).toStdString() << " above " << nameOf(window).toStdString();
     } else {
         QWidget* hit = window->childAt(window->mapFromGlobal(global));
         if (!hit) hit = window;
         if (hit != widget && !widget->isAncestorOf(hit))
-            ADD_FAILURE() << "a tap on " << nameOf(widget) << " meets " << nameOf(hit);
+            ADD_FAILURE() << "a tap on " << nameOf(widget).toStdString() << " meets "
+                          << nameOf(hit).toStdString();
     }
     aimed.window = top;
     aimed.local = top->mapFromGlobal(global);
@@ -148,6 +137,17 @@ void pause(milliseconds time) {
 }
 
 }  // namespace
+
+QString nameOf(const QObject* object) {
+    if (!object) return QStringLiteral("nothing");
+    return object->objectName().isEmpty() ? QString(object->metaObject()->className()) : object->objectName();
+}
+
+QWidget* widgetOf(const QWindow* window) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return top;
+    return nullptr;
+}
 
 void press(QWidget* widget, QPoint at) {
     if (!aim(widget, at)) return;

@@ -5,10 +5,13 @@
 // is hidden, or covered by another widget or window where it is tapped, fails the test: the
 // finger would not reach it.
 #include <QPoint>
+#include <QString>
 #include <chrono>
 #include <initializer_list>
 
+class QObject;
 class QWidget;
+class QWindow;
 
 namespace testsupport::touch {
 
@@ -43,5 +46,10 @@ void press(QWidget* widget, QPoint at = QPoint());
 void release();
 // The finger slides off the widget before it goes up: a pressed button is released unclicked.
 void releaseOutside();
+
+// For failure messages: the object's name, else its class; "nothing" for none.
+QString nameOf(const QObject* object);
+// The top-level widget whose window that is, if any.
+QWidget* widgetOf(const QWindow* window);
 
 }  // namespace testsupport::touch

@@ -16,6 +16,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Glyphs.h"
+#include "tests/support/Touch.h"
 
 namespace testsupport {
 
@@ -75,16 +76,8 @@ QImage shownOnDisplay() {
 
 namespace {
 
-QString nameOf(const QObject* object) {
-    if (!object) return QStringLiteral("nothing");
-    return object->objectName().isEmpty() ? QString(object->metaObject()->className()) : object->objectName();
-}
-
-QWidget* widgetOf(const QWindow* window) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowHandle() == window) return top;
-    return nullptr;
-}
+using touch::nameOf;
+using touch::widgetOf;
 
 // The texts the window shows, with the widgets that show them.
 std::vector<const QWidget*> textWidgets(const QWidget* shown) {
