@@ -360,31 +360,26 @@ TEST_F(Transport, ADownloadLargerThanItsRoomFailsWithoutAFurtherAttempt) {
     EXPECT_EQ(server.requests("/files/fits.tgz").size(), 1u);  // nothing asked without room
 }
 
-// Whether libcurl is mapped into this process.
-bool curlLoaded() {
-    return testsupport::libraryMapped("/libcurl.so");
-}
-
 TEST(TransportLibrary, LibcurlIsLoadedOnlyWhileATransferNeedsIt) {
     testsupport::TempRoot root;
     testsupport::UpdateServers servers{root.path()};
     updatesim::FakeUpdateServer& server = servers.first();
     ResponseResult result;
     server.setAnswer("/update", Answer::json("{}"));
-    ASSERT_FALSE(curlLoaded());
+    ASSERT_FALSE(testsupport::curlLoaded());
     {
         NetworkManager one;
-        EXPECT_TRUE(curlLoaded());
+        EXPECT_TRUE(testsupport::curlLoaded());
         std::shared_ptr<const rvupserver::CurlApi> held = rvupserver::acquireCurl();
         ASSERT_TRUE(held);
         EXPECT_EQ(one.post(server.url("/update"), "x", RequestParam(), result), 0);
     }
-    EXPECT_FALSE(curlLoaded());
+    EXPECT_FALSE(testsupport::curlLoaded());
     for (int i = 0; i < 3; ++i) {  // loaded afresh each time, and still working
         NetworkManager again;
         EXPECT_EQ(again.post(server.url("/update"), "x", RequestParam(), result), 0);
     }
-    EXPECT_FALSE(curlLoaded());
+    EXPECT_FALSE(testsupport::curlLoaded());
 }
 
 TEST_F(Transport, AServerSignedByAnUnknownCaIsRefused) {

@@ -514,14 +514,10 @@ TEST_F(Client, DestroyedWhileACheckCallbackStartsADownload) {
 
 namespace {
 
-bool curlLoaded() {
-    return testsupport::libraryMapped("/libcurl.so");
-}
-
 // The check thread lets go of the library just after its callback returned.
 bool curlReleasedSoon() {
     const auto deadline = std::chrono::steady_clock::now() + kWait;
-    while (curlLoaded()) {
+    while (testsupport::curlLoaded()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -538,7 +534,7 @@ TEST_F(Client, LibcurlStaysLoadedFromACheckThroughTheDownloadItStartsAndNoLonger
     first.setAnswer("/download/feedback", Answer::json(updatesim::feedbackAnswer()));
     first.setAnswer("/update", offering(first, {}));
     UpdateServerImpl client(5, {first.baseUrl()});
-    ASSERT_FALSE(curlLoaded());
+    ASSERT_FALSE(testsupport::curlLoaded());
 
     // A check that offers nothing: the library goes when it ends.
     ASSERT_EQ(client.checkUpdate(printerCheck(), calls.onAnswer()), 0);
@@ -559,7 +555,7 @@ TEST_F(Client, LibcurlStaysLoadedFromACheckThroughTheDownloadItStartsAndNoLonger
               0);
     ASSERT_TRUE(first.waitForRequests("/files/k.tgz", 1, kWait));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the check thread has ended
-    EXPECT_TRUE(curlLoaded());
+    EXPECT_TRUE(testsupport::curlLoaded());
     ASSERT_TRUE(calls.waitFor([&] { return !calls.results.empty(); }));
     EXPECT_EQ(calls.results[0].first, 0);
     EXPECT_TRUE(curlReleasedSoon());

@@ -43,4 +43,8 @@ bool libraryMapped(const std::string& name) {
     return false;
 }
 
+bool curlLoaded() {
+    return libraryMapped("/libcurl.so");
+}
+
 }  // namespace testsupport

@@ -26,5 +26,7 @@ private:
 
 // Whether a library whose file name holds name ("/libcurl.so") is mapped into this process.
 bool libraryMapped(const std::string& name);
+// Whether libcurl is mapped into this process.
+bool curlLoaded();
 
 }  // namespace testsupport
