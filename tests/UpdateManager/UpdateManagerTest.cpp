@@ -25,6 +25,7 @@ namespace {
 
 constexpr auto kWait = std::chrono::seconds(30);
 
+using testsupport::blockingScript;
 using testsupport::buildArchive;
 using testsupport::goodPackage;
 using testsupport::md5ListFor;
@@ -419,11 +420,7 @@ TEST_F(Manager, AnArchiveAnnouncingMoreThanTheDiskHoldsFailsTheDownloadAtOnce) {
 // writes for the next one.
 TEST_F(Manager, ACheckAnsweringDuringTheInstallationChangesNothingOfIt) {
     Package control = goodPackage(root, "control", "2.0.0");
-    // Waits for the release, 30 s at most: a test that fails must not leave it behind.
-    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\ni=0\nwhile [ ! -e '" +
-                              root.file("/release") +
-                              "' ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\necho control >> '" +
-                              root.file("/ran.log") + "'\n";
+    control.files["run.sh"] = blockingScript(root, "control");
     control.list.clear();
     offer({control});
     start();

@@ -22,6 +22,11 @@ const std::map<std::string, std::string> kOfferKeys = {{"kernel", "KernelPackage
                                                        {"library", "LibraryPackage"},
                                                        {"software", "SoftwarePackage"}};
 
+// Appends kind to ROOT/ran.log and exits with status.
+std::string recordingLines(const TempRoot& root, const std::string& kind, int status) {
+    return "echo " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) + "\n";
+}
+
 }  // namespace
 
 std::string md5ListFor(const std::map<std::string, std::string>& files) {
@@ -31,8 +36,12 @@ std::string md5ListFor(const std::map<std::string, std::string>& files) {
 }
 
 std::string recordingScript(const TempRoot& root, const std::string& kind, int status) {
-    return "#!/bin/sh\necho " + kind + " >> '" + root.file("/ran.log") + "'\nexit " + std::to_string(status) +
-           "\n";
+    return "#!/bin/sh\n" + recordingLines(root, kind, status);
+}
+
+std::string blockingScript(const TempRoot& root, const std::string& kind) {
+    return "#!/bin/sh\ntouch '" + root.file("/started") + "'\ni=0\nwhile [ ! -e '" + root.file("/release") +
+           "' ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\n" + recordingLines(root, kind, 0);
 }
 
 UpdatePackage goodPackage(const TempRoot& root, const std::string& kind, const std::string& version) {

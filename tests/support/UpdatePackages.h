@@ -32,6 +32,9 @@ std::string md5ListFor(const std::map<std::string, std::string>& files);
 
 // A run.sh that appends kind to ROOT/ran.log and exits with status.
 std::string recordingScript(const TempRoot& root, const std::string& kind, int status = 0);
+// A recording run.sh that first touches ROOT/started and waits until ROOT/release exists, 30 s
+// at most: a test that fails must not leave it behind.
+std::string blockingScript(const TempRoot& root, const std::string& kind);
 
 // A package with a recording run.sh and one payload file "bin/<kind>.bin".
 UpdatePackage goodPackage(const TempRoot& root, const std::string& kind, const std::string& version);

@@ -562,11 +562,8 @@ TEST_F(UpdatePage, AHostilePackageShowsUpdateErrorAndInstallsNothing) {
 // script may be programming, receives none of them.
 TEST_F(UpdatePage, ASlicerExchangeDuringTheInstallationNeverReachesTheBoard) {
     testsupport::UpdatePackage control = testsupport::goodPackage(root, "control", "2.0.0");
-    // Waits for the slicer's turn, 30 s at most: a test that fails must not leave it behind.
-    control.files["run.sh"] = "#!/bin/sh\ntouch '" + root.file("/started") + "'\ni=0\nwhile [ ! -e '" +
-                              root.file("/release") +
-                              "' ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\n" +
-                              testsupport::recordingScript(root, "control");
+    // Waits for the slicer's turn.
+    control.files["run.sh"] = testsupport::blockingScript(root, "control");
     ASSERT_TRUE(updateReady({control}));
     SlicerSettings settings;
     settings.jobPort = 0;
