@@ -142,7 +142,7 @@ TEST_F(LoadPage, TheCancelQuestionAnsweredBackLeavesTheLoadRunningAndOkStopsIt) 
     rig->deliverDeletes();
     ASSERT_FALSE(page.isNull());
     rig->mark();
-    rig->waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     whileAsked("close", [&] {
         testsupport::touch::tap(TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton*>("ok"));
     });

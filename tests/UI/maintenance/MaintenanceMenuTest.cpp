@@ -69,7 +69,7 @@ TEST_F(MaintenanceMenu, EachButtonOpensItsPageOnceAndTheMenuStaysBeneath) {
     for (const Entry& entry : kEntries) {
         EXPECT_EQ(button(entry.button)->text(), entry.text);
         // Two taps that came before the page was up: the page then covers the menu.
-        rig->waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::tapsInOneBatch({button(entry.button), button(entry.button)});
         QWidget* page = entry.open();
         ASSERT_NE(page, nullptr) << entry.button;
@@ -93,12 +93,12 @@ TEST_F(MaintenanceMenu, APressedButtonShowsItsRedIconUntilReleased) {
 }
 
 TEST_F(MaintenanceMenu, BackClosesTheMenuButNotWithinAnotherGuardedTap) {
-    rig->waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(passTapGuard());  // a guarded tap elsewhere, just now
     testsupport::touch::tap(button("back"));
     rig->deliverDeletes();
     ASSERT_FALSE(menu.isNull());
-    rig->waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button("back"));
     rig->deliverDeletes();
     EXPECT_TRUE(menu.isNull());

@@ -10,7 +10,6 @@
 
 #include "Execute/ExecuteGetSerialObject.h"
 #include "Execute/ExecuteReturnHome.h"
-#include "Execute/OneTimesClicked.h"
 #include "UI/core/ProbingWorker.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
@@ -130,12 +129,8 @@ void Rig::homeAtOnce(ReturnHomeListener* page) {
     page->checkReturnHomeDone();
 }
 
-void Rig::waitUntilGuardFree() {
-    runUntil([] { return !OneTimesClicked()->isHasClicked(); }, 2s);
-}
-
 void Rig::tap(QAbstractButton* button) {
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button);
     QCoreApplication::processEvents();
 }

@@ -77,7 +77,6 @@ public:
     // homing and tells the page it is done.
     void offTheZEndStop();
     static void homeAtOnce(ReturnHomeListener* page);
-    void waitUntilGuardFree();
     void tap(QAbstractButton* button);
     void deliverDeletes();
     // A key of the simulator's state line ("positioning", "z", ...).

@@ -32,7 +32,7 @@ protected:
     QLabel* label(const char* name) { return page->findChild<QLabel*>(name); }
     // Holds an arrow for the given time on the page clock.
     void hold(const char* arrow, std::chrono::milliseconds time) {
-        rig->waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::press(button(arrow));
         rig->clock.advance(time);
         testsupport::touch::release();
@@ -86,12 +86,12 @@ TEST_F(PreheatPage, ATapShorterThanAStepChangesNothingEvenWhenItsReleaseIsAlread
     open();
     for (const char* arrow :
          {"extruderTempPlus", "extruderTempMinus", "platformTempPlus", "platformTempMinus"}) {
-        rig->waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::quickTap(button(arrow));
         rig->clock.advance(2s);
         EXPECT_EQ(label("extruderTemperature")->text(), "210") << arrow;
         EXPECT_EQ(label("platformTemperature")->text(), "60") << arrow;
-        rig->waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::tap(button(arrow));
         rig->clock.advance(2s);
         EXPECT_EQ(label("extruderTemperature")->text(), "210") << arrow;

@@ -24,7 +24,6 @@
 
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/ProgressDialog.h"
-#include "Execute/OneTimesClicked.h"
 #include "UI/core/FileCopy.h"
 #include "UI/print/BuildFileManage.h"
 #include "UI/print/CopyWorker.h"
@@ -261,9 +260,6 @@ protected:
                 testsupport::touch::tap(b);
         }
     }
-    static void waitUntilGuardFree() {
-        ASSERT_TRUE(Rig::waitFor([] { return !OneTimesClicked()->isHasClicked(); }, seconds(2)));
-    }
     // The selection copy, to its end.
     static void copySelection(ShowTFCard* page) {
         closeNotice();
@@ -275,7 +271,7 @@ protected:
     static void closeNotice() {
         OneButtonDialog* n = OneButtonDialog::instOneButtonDialog;
         if (!n || !n->isVisible()) return;
-        waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::tap(button(n, "ok"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -397,7 +393,7 @@ TEST_F(CopyPages, ACancelMidSelectionKeepsTheEarlierFiles) {
     testsupport::touch::tap(button(page, "up"));
     tick(page, {3});
     ASSERT_EQ(page->selectFileList.size(), 5);
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(page, "copyBtn"));
     ASSERT_TRUE(Rig::waitFor(
         [] {
@@ -457,7 +453,7 @@ TEST_F(CopyPages, CopyFileCopiesToTheOtherStorage) {
         SCOPED_TRACE(from);
         auto* page = new BuildFileManage(QString::fromStdString(rig.root.file(from)));
         page->show();
-        waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::tap(button(page, "copyFile"));
         ASSERT_TRUE(Rig::waitFor([] { return !notice().isEmpty(); }, seconds(20)));
         EXPECT_EQ(notice(), "Copy completed");
@@ -476,7 +472,7 @@ TEST_F(CopyPages, CopyFileFailuresSayPleaseRetryAndACancelNothing) {
     rig.root.mkdirs("/media/folder.gcode");
     auto* page = new BuildFileManage(QString::fromStdString(rig.root.file("/media/folder.gcode")));
     page->show();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(page, "copyFile"));
     ASSERT_TRUE(Rig::waitFor([] { return !notice().isEmpty(); }, seconds(20)));
     EXPECT_EQ(notice(), "Please retry");
@@ -488,10 +484,10 @@ TEST_F(CopyPages, CopyFileFailuresSayPleaseRetryAndACancelNothing) {
     file("/media/big.gcode", std::string(256u << 20, 'x'), 10);
     page = new BuildFileManage(QString::fromStdString(rig.root.file("/media/big.gcode")));
     page->show();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(page, "copyFile"));
     ASSERT_NE(ProgressDialog::instProgressDialog, nullptr);
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(ProgressDialog::instProgressDialog, "ok"));
     ASSERT_TRUE(Rig::waitFor([] { return ProgressDialog::instProgressDialog == nullptr; }, seconds(5)));
     QTest::qWait(300);
@@ -500,13 +496,13 @@ TEST_F(CopyPages, CopyFileFailuresSayPleaseRetryAndACancelNothing) {
 
     // No disk, no room.
     rig.window->usbMounted = false;
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(page, "copyFile"));
     EXPECT_EQ(notice(), "Please insert USB Disk !");
     rig.window->usbMounted = true;
     CopyWorker::setFreeSpace([](const QString&) { return 1000LL; });
     closeNotice();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(page, "copyFile"));
     EXPECT_EQ(notice(), "Storage space is not enough");
     EXPECT_FALSE(rig.root.exists("/data/big.gcode"));

@@ -95,10 +95,6 @@ QString noticeText() {
     return notice && notice->isVisible() ? textOf(notice, "label") : QString();
 }
 
-void waitUntilGuardFree() {
-    ASSERT_TRUE(Rig::waitFor([] { return !OneTimesClicked()->isHasClicked(); }, seconds(2)));
-}
-
 // The board's nozzle, read by the status refresh at once (the heater ramps no more meanwhile).
 void nozzleAt(Rig& rig, int celsius) {
     rig.board->control("nozzle " + std::to_string(celsius));
@@ -122,7 +118,7 @@ void startStreaming(Rig& rig, const std::string& file) {
 }
 
 void openPopUp() {
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "buildSetting"));
     ASSERT_NE(PrintCtl::instHandle, nullptr);
 }
@@ -241,7 +237,7 @@ TEST_F(InPrint, ThePopUpSwitchesTheLampAndRemembersIt) {
     EXPECT_TRUE(shows(buttonOf(PrintCtl::instHandle, "LightSet"), "lamp_n"));
     ASSERT_TRUE(rig.waitForCommand("M144", seconds(5), from));
     // With the pop-up open, pause only closes it.
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     EXPECT_EQ(PrintCtl::instHandle, nullptr);
     EXPECT_EQ(BuildPrint::instBuildPrint->printState, BuildPrint::PrintState::Printing);
@@ -538,7 +534,7 @@ TEST_F(InPrint, AFilamentChangeWhileStreamingParksFirstThenUnloadsAndLoads) {
     EXPECT_TRUE(enabled("stop"));
 
     const size_t resumed = rig.frameCount();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     ASSERT_TRUE(Rig::waitFor([] { return enabled("stop"); }, seconds(60)));
     const Commands after = rig.commands(resumed);
@@ -563,7 +559,7 @@ TEST_F(InPrint, AFilamentChangeWhilePausedNeitherWaitsNorForgetsThePausesTargets
     startStreaming(rig, job(3000));
     ManualClock clock;
     setPageClock(&clock);
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     ASSERT_TRUE(Rig::waitFor([] { return enabled("play_pause"); }, seconds(60)));
     ASSERT_TRUE(Rig::waitFor([&] { return rig.window->getTargetExtruderTemp() == 0; }, seconds(5)))
@@ -581,7 +577,7 @@ TEST_F(InPrint, AFilamentChangeWhilePausedNeitherWaitsNorForgetsThePausesTargets
     EXPECT_EQ(rig.window->moveMode, MoveMode::Paused);
 
     const size_t resumed = rig.frameCount();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     ASSERT_TRUE(Rig::waitFor([] { return enabled("stop"); }, seconds(60)));
     const Commands after = rig.commands(resumed);
@@ -621,7 +617,7 @@ TEST_F(InPrint, AFilamentChangeBeforeStreamingKeepsTheJobsTargetAndStartsAgain) 
     EXPECT_EQ(BuildPrint::instBuildPrint->m_buildFileNozzleTemp, 200);
 
     const size_t resumed = rig.frameCount();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     ASSERT_TRUE(Rig::tap("BuildPrint", "play_pause"));
     ASSERT_TRUE(rig.waitForCommand("G1 X-90 Y-90 F2000", seconds(30), resumed));
     const Commands restart = rig.commands(resumed);

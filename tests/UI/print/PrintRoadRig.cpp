@@ -119,7 +119,7 @@ void Rig::openStorage(const char* storageButton) {
 void Rig::startPrint(const char* storageButton, const QString& fileName) {
     openStorage(storageButton);
     tapTile(fileName);
-    QTest::qWait(150);  // past the tap guard's window
+    shelltest::waitUntilGuardFree();
     tap("BuildFileManage", "buildPrint");
 }
 

@@ -68,7 +68,7 @@ protected:
     // Taps on the serial number, on the second sub-page, once a notice over the page is closed.
     void release(int times) {
         if (OneButtonDialog::instOneButtonDialog && OneButtonDialog::instOneButtonDialog->isVisible()) {
-            settingstest::waitUntilGuardFree();
+            shelltest::waitUntilGuardFree();
             testsupport::touch::tap(button(OneButtonDialog::instOneButtonDialog, "ok"));
             settingstest::deleteClosed();
         }

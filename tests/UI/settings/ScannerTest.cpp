@@ -247,7 +247,7 @@ TEST_P(UnusableScanner, OffersSkipAndTheMachineStartsAnyway) {
     EXPECT_TRUE(waitFor([] { return !shelltest::visibleText("OneButtonDialog").isEmpty(); }));
     EXPECT_FALSE(machineStarted());
     // The notice lies over the page: it goes first.
-    settingstest::waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(button(OneButtonDialog::instOneButtonDialog, "ok"));
     testsupport::touch::tap(button(page, "skip"));
     EXPECT_TRUE(machineStarted());

@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "Execute/OneTimesClicked.h"
 #include "UI/shell/MainWindow.h"
 #include "serial/SerialObject.h"
 #include "tests/support/Touch.h"
@@ -49,10 +48,6 @@ QToolButton* button(QWidget* page, const char* name) {
 
 void tap(QWidget* page, const char* name) {
     if (QToolButton* b = button(page, name)) testsupport::touch::tap(b);
-}
-
-void waitUntilGuardFree() {
-    EXPECT_TRUE(waitFor([] { return !OneTimesClicked()->isHasClicked(); }));
 }
 
 void deleteClosed() {

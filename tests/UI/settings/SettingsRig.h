@@ -44,7 +44,5 @@ void tap(QWidget* page, const char* name);
 using shelltest::waitFor;
 // Delivers the deferred deletions of closed pages and dialogs.
 void deleteClosed();
-// Until the tap guard's window is over, so that the next guarded tap counts.
-void waitUntilGuardFree();
 
 }  // namespace settingstest

@@ -153,7 +153,7 @@ void WifiPageTest::doubleTapRow(int row, std::chrono::milliseconds apart) const 
 }
 
 void WifiPageTest::tap(const char* button) const {
-    waitForTapGuard();
+    shelltest::waitUntilGuardFree();
     auto* b = page->findChild<QToolButton*>(button);
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button << " is not on screen";
@@ -191,7 +191,7 @@ QString WifiPageTest::dialogText(const char* className, const char* label) {
 }
 
 void WifiPageTest::tapDialog(const char* className, const char* button) {
-    waitForTapGuard();
+    shelltest::waitUntilGuardFree();
     QDialog* dialog = shownDialog(className);
     ASSERT_NE(dialog, nullptr) << className;
     testsupport::touch::tap(dialog->findChild<QToolButton*>(button));
@@ -222,10 +222,6 @@ bool WifiPageTest::waitFor(const std::function<bool()>& done, std::chrono::milli
         QThread::msleep(5);
     }
     return true;
-}
-
-void WifiPageTest::waitForTapGuard() {
-    waitFor([] { return !OneTimesClicked()->isHasClicked(); }, 5s);
 }
 
 void WifiPageTest::settle(std::chrono::milliseconds time) {

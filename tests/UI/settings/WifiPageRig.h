@@ -81,8 +81,6 @@ protected:
     // Runs the event loop until done() holds or the time is up; done()'s last answer.
     static bool waitFor(const std::function<bool()>& done,
                         std::chrono::milliseconds timeout = std::chrono::seconds(20));
-    // Waits until the tap guard's window is over, so the next guarded tap counts.
-    static void waitForTapGuard();
     // Runs the event loop for a while, for checks that something does not happen.
     static void settle(std::chrono::milliseconds time);
     // The list on screen and the overlay gone.

@@ -326,7 +326,7 @@ TEST_F(WifiPageTest, ADoubleTapAtAnyUsualSpeedOnTheConnectedNetworkAsksToForgetI
         EXPECT_EQ(askedQuestion, "Forget SSID\nOffice Guest");
         settle(700ms);  // a first tap left waiting would show its notice by now
         EXPECT_EQ(shownDialog("OneButtonDialog"), nullptr);
-        waitForTapGuard();
+        shelltest::waitUntilGuardFree();
     }
 }
 

@@ -16,7 +16,6 @@
 
 #include "Dialog/OneButtonDialog.h"
 #include "Dialog/TwoButtonDialog.h"
-#include "Execute/OneTimesClicked.h"
 #include "Resource/ResourcePaths.h"
 #include "UI/maintenance/Control.h"
 #include "UI/maintenance/Manual.h"
@@ -175,7 +174,7 @@ TEST_F(MainWindowTest, ATabOpensItsPageOnceAndBackClosesIt) {
     EXPECT_EQ(shelltest::shownCount("Control"), 1);
     EXPECT_EQ(first->pos(), QPoint(0, 40));
 
-    ASSERT_TRUE(shelltest::waitFor([] { return !OneTimesClicked()->isHasClicked(); }));
+    ASSERT_NO_FATAL_FAILURE(shelltest::waitUntilGuardFree());
     testsupport::touch::tap(first->findChild<QToolButton*>("back"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Control::instControl, nullptr);

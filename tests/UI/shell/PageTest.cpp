@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 
 #include "Execute/OneTimesClicked.h"
@@ -34,13 +33,6 @@ QImage iconImage(const QString& name) {
     return QIcon(look::icon(name)).pixmap(24, 24).toImage();
 }
 
-void waitUntilGuardFree() {
-    while (OneTimesClicked()->isHasClicked()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
 TEST(Page, APageLiesBelowTheStatusBarAndIsDeletedWhenItCloses) {
     shelltest::app();
     QPointer<TestPage> page = new TestPage;
@@ -66,7 +58,7 @@ TEST(Page, APressedButtonShowsItsRedIconUntilReleased) {
 
 TEST(Page, BackWithinTheGuardWindowOfAnotherTapDoesNothing) {
     shelltest::app();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     QPointer<TestPage> page = new TestPage;
     page->show();
     ASSERT_TRUE(passTapGuard());
@@ -75,7 +67,7 @@ TEST(Page, BackWithinTheGuardWindowOfAnotherTapDoesNothing) {
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(page->isVisible());
 
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     testsupport::touch::tap(page->back);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page.isNull());
@@ -83,7 +75,7 @@ TEST(Page, BackWithinTheGuardWindowOfAnotherTapDoesNothing) {
 
 TEST(Page, BackOfAPageThatAQueuedEventDeletesEndsQuietly) {
     shelltest::app();
-    waitUntilGuardFree();
+    shelltest::waitUntilGuardFree();
     QPointer<TestPage> page = new TestPage;
     page->show();
     // Delivered while the guard is armed: the page is gone before Back would close it.

@@ -355,7 +355,7 @@ TEST_F(Screens, PagesOfARunningPrint) {
         showPrintPage(print);
         getConfigFile()->configFile()->setLedStatus(true);
         // The pop-up as a user opens it, and its question from it: all of the pop-up dimmed under it.
-        QTest::qWait(150);  // past the tap guard
+        shelltest::waitUntilGuardFree();
         testsupport::touch::tap(print->findChild<QToolButton*>("buildSetting"));
         ASSERT_NE(PrintCtl::instHandle, nullptr);
         saveScreen("print_popup" + suffix, PrintCtl::instHandle);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Dialog/OneButtonDialog.h"
+#include "Execute/OneTimesClicked.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/Touch.h"
 
@@ -87,6 +88,11 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
         QThread::msleep(5);
     }
     return true;
+}
+
+void waitUntilGuardFree() {
+    ASSERT_TRUE(waitFor([] { return !OneTimesClicked()->isHasClicked(); }, std::chrono::seconds(5)))
+        << "the tap guard stays armed";
 }
 
 void passStartupProbeCheck(const testsupport::Simulator& board) {

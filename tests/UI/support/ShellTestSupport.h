@@ -50,6 +50,10 @@ void prepareRoot(const testsupport::TempRoot& root);
 // deletions wait for the caller, as they do for a modal step.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// Runs the event loop until the tap guard's window is over, so that the next guarded tap counts;
+// a fatal failure when it is not over within 5 s.
+void waitUntilGuardFree();
+
 // Runs the event loop until the start-up's probe check has had the board's answer, then closes
 // the notice a newly found probe shows: a test never meets it half-way through.
 void passStartupProbeCheck(const testsupport::Simulator& board);

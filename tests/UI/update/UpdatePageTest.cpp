@@ -63,10 +63,6 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 30s) {
     return true;
 }
 
-void waitUntilGuardFree() {
-    waitUntil([] { return !OneTimesClicked()->isHasClicked(); });
-}
-
 // Answers the question as soon as it shows, remembering what it asked.
 class AnswerWhenAsked {
 public:
@@ -175,7 +171,7 @@ protected:
     }
     static bool polling(Update* page) { return page->findChild<QTimer*>("checkTimer")->isActive(); }
     static void tapBack(Update* page) {
-        waitUntilGuardFree();
+        shelltest::waitUntilGuardFree();
         testsupport::touch::tap(page->findChild<QToolButton*>("back"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
