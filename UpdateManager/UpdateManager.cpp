@@ -43,6 +43,15 @@ rvupserver::PkgVersionInfo versionDetail(PackageType type, const std::string& te
     return v;
 }
 
+// Whether the archive at path has the offered digest (actual: its own, empty when unreadable); one
+// that has not is removed, so that the next attempt fetches it whole.
+bool keptIfIntact(const std::string& path, const std::string& actual, const std::string& md5) {
+    std::printf("%s\n", actual.c_str());
+    if (!actual.empty() && actual == md5) return true;
+    std::remove(path.c_str());
+    return false;
+}
+
 void errorOccured(int code, const std::string& message) {
     std::printf("error occured: code (%d), message (%s)\n", code, message.c_str());
 }
@@ -157,10 +166,6 @@ void UpdateManager::checkCB(const rvupserver::PackageUpdateInfo& answer) {
         }
         offered.packages.push_back(p);
     }
-    {
-        std::lock_guard<std::mutex> lock(infoMutex);
-        lastInfo = offered;
-    }
     std::printf("updated package: result(%d), message(%s), package count(%u)\n", answer.code,
                 answer.message.c_str(), static_cast<unsigned>(offered.packages.size()));
     if (offered.packages.empty()) {
@@ -173,19 +178,14 @@ void UpdateManager::checkCB(const rvupserver::PackageUpdateInfo& answer) {
                     p.url.c_str());
     std::printf("....................\n");
     std::fflush(stdout);
-    downloadLatestVersion();
+    downloadLatestVersion(offered);
 }
 
-int UpdateManager::downloadLatestVersion() {
+int UpdateManager::downloadLatestVersion(const rvupserver::PackageUpdateInfo& offered) {
     setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_STARTED);
     rvupserver::DownloadParam param;
     param.vid = device::kVendorId;
     param.pid = device::kProductId;
-    rvupserver::PackageUpdateInfo offered;
-    {
-        std::lock_guard<std::mutex> lock(infoMutex);
-        offered = lastInfo;
-    }
     param.sessionID = offered.sessionID;
     std::vector<download_packet_info> list;
     for (const rvupserver::PackageInfo& p : offered.packages) {
@@ -244,11 +244,9 @@ void UpdateManager::downloadFinishedCB(int result, const std::string& message,
     // before the download and were not touched since.
     for (const download_packet_info& p : packages()) {
         const auto fetched = digests.find(p.dest);
-        const bool intact = fetched != digests.end() ? fetched->second == p.md5
+        const bool intact = fetched != digests.end() ? keptIfIntact(p.dest, fetched->second, p.md5)
                                                      : QFile::exists(QString::fromStdString(p.dest));
-        if (fetched != digests.end()) std::printf("%s\n", fetched->second.c_str());
         if (!intact) {
-            std::remove(p.dest.c_str());
             setCurrentFirmwareUpdateProcess(UPDATE_DOWNLOAD_FAILED);
             return;
         }
@@ -260,11 +258,7 @@ void UpdateManager::downloadFinishedCB(int result, const std::string& message,
 
 int UpdateManager::checkPacketDamage(const std::string& path, const std::string& md5) {
     if (!QFile::exists(QString::fromStdString(path))) return -1;
-    const std::string actual = updatepackages::fileMd5(path);
-    std::printf("%s\n", actual.c_str());
-    if (!actual.empty() && actual == md5) return 0;
-    std::remove(path.c_str());
-    return -1;
+    return keptIfIntact(path, updatepackages::fileMd5(path), md5) ? 0 : -1;
 }
 
 std::vector<UpdateManager::download_packet_info> UpdateManager::packages() {

@@ -71,7 +71,8 @@ private:
     void checkUpdatePthread();
     int checkUpdateFromUpdateSever();
     void checkCB(const rvupserver::PackageUpdateInfo& answer);
-    int downloadLatestVersion();
+    // Downloads what the check's answer offers and is not here intact already.
+    int downloadLatestVersion(const rvupserver::PackageUpdateInfo& offered);
     void downloadProgressCB(rvupserver::PackageType kind, double total, double now);
     void downloadFinishedCB(int result, const std::string& message,
                             const rvupserver::ArchiveDigests& digests);
@@ -82,7 +83,6 @@ private:
     // Written by the check callback, read by the download callback and the installation.
     std::mutex infoMutex;
     std::vector<download_packet_info> downloadList;  // the last answer's packages, in its order
-    rvupserver::PackageUpdateInfo lastInfo;
     rvupserver::PackageType currentPacket = rvupserver::KernelPackage;
     rvupserver::CheckParam checkParam;
     update_firmware_process state = UPDATE_CHECKING;

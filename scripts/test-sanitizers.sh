@@ -14,6 +14,9 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 BUILD_DIR=$here/build-asan "$here/scripts/build.sh" -DPRINTER_SANITIZE=address,undefined
 (cd "$here/build-asan" && QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure --timeout 600)
 
+# The zone glibc would take anyway, named: then mktime leaves glibc's time-zone note alone, whose
+# lock the detector cannot see (scripts/sanitizers/tsan.supp).
+export TZ=${TZ:-:/etc/localtime}
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$here/scripts/sanitizers/tsan.supp
 cmake -S "$here" -B "$here/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPRINTER_SANITIZE=thread >/dev/null

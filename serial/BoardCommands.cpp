@@ -8,9 +8,6 @@ namespace board {
 
 namespace {
 
-// The machine's X, Y and Z size in mm, as the system names it.
-const char* const kBuildVolume = "200 X 200 X 200";
-
 // Half of one size of the build volume plus 5: the coordinate of the home corner on that axis.
 int homeCoordinate(int part) {
     return QString(kBuildVolume).split('X').value(part).trimmed().toInt() / 2 + 5;

@@ -17,6 +17,9 @@ constexpr int kMaxBedTarget = 110;
 // A nozzle above this is out of control: every page that heats switches both heaters off.
 constexpr int kNozzleOverTemperature = 290;
 
+// The machine's X, Y and Z size in mm, as the system names it (the slicer is told it too).
+constexpr char kBuildVolume[] = "200 X 200 X 200";
+
 // Feed rates in mm/min: X and Y travel, Z travel.
 constexpr int kTravelFeed = 2000;
 constexpr int kZFeed = 300;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "tools/DurableFile.h"
 #include "tools/LogSite.h"
 
 namespace tools {
@@ -42,38 +43,11 @@ bool discard(const char* what, const std::string& tempPath) {
     return logFailure(what, tempPath, error);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = EIO;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool syncFd(int fd) {
     int rc;
     do rc = ::fsync(fd);
     while (rc < 0 && errno == EINTR);
     return rc == 0;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return logFailure("cannot open folder", folder, errno);
-    const bool synced = syncFd(fd);
-    const int error = errno;
-    ::close(fd);
-    return synced || logFailure("cannot sync folder", folder, error);
 }
 
 class FdCloser {
@@ -112,9 +86,7 @@ std::optional<std::string> readRecordFile(const std::string& path) {
 }
 
 std::string atomicWriteTempPath(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".tmp";
+    return hiddenSiblingPath(path, ".tmp");
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
@@ -124,7 +96,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     if (fd < 0) return logFailure("cannot create", tempPath, errno);
     FdCloser temp(fd);
     if (!stepDone(AtomicWriteStep::TempOpened)) return false;
-    if (!writeAll(fd, bytes)) return discard("cannot write", tempPath);
+    if (!writeAll(fd, bytes.data(), bytes.size())) return discard("cannot write", tempPath);
     if (!stepDone(AtomicWriteStep::TempWritten)) return false;
     if (!syncFd(fd)) return discard("cannot sync", tempPath);
     if (!stepDone(AtomicWriteStep::TempSynced)) return false;

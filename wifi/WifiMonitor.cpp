@@ -93,6 +93,8 @@ void Wifi::monitorLoop() {
 }
 
 void Wifi::quietInterval() {
+    // Most quiet ticks find no attempt open: they need not wait for a tool run that holds the lock.
+    if (connectCountdown < 0) return;
     std::optional<QString> timedOut;
     {
         std::lock_guard<std::recursive_mutex> guard(lock);

@@ -9,6 +9,7 @@
 
 #include "Config/Config.h"
 #include "rvsdk/src/Multicast.h"
+#include "serial/BoardCommands.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
 #include "tools/ProgramVersion.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const char* const kMachineType = "Pentaro Vimor";
-const char* const kBuildVolume = "200 X 200 X 200";
 const char* const kNoEndstopText = "Endstop: X-max: 0 Y-max: 0 Z-min: 0\r\n";
 const char* const kDefaultPosition = "X:10 Y:10 Z:10 A:5 B:0\r\n";
 constexpr int kMacReadMax = 32;
@@ -168,7 +168,7 @@ int myServer::cmd_M114() {
 int myServer::cmd_M115() {
     const std::optional<std::string> serialNumber = serialnumber::readFromFile();
     if (!serialNumber) LOG_CRITICAL() << " Failed to open SERIAL_NUMBER_FILE";
-    const QStringList volume = QString(kBuildVolume).split('X');
+    const QStringList volume = QString(board::kBuildVolume).split('X');
     QByteArray body;
     body += line(QString("Machine Type: ") + kMachineType);
     body += line("Machine Name: " + QString::fromStdString(getConfigFile()->configFile()->getPrinterName()));

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "tools/AtomicFile.h"
+#include "tools/DurableFile.h"
 #include "tools/LogSite.h"
 #include "tools/PathManager.h"
 #include "tools/Paths.h"
@@ -33,13 +34,6 @@ const char* const kCounterFileName = "sysDateForFile.conf";
 
 QString quoted(const QString& text) {
     return '"' + text + '"';
-}
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -229,7 +223,7 @@ bool myServer::keepUpload(slicer::UploadWriter& writer, const std::string& tempP
         LOG_CRITICAL() << "rename failed: " << std::strerror(errno) << QString::fromStdString(finalPath);
         return false;
     }
-    syncFolder(paths::dataDir());
+    tools::syncFolder(paths::dataDir());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "tools/DurableFile.h"
 #include "wifiDevice/UploadFrame.h"
 
 namespace slicer {
@@ -96,21 +97,15 @@ void UploadWriter::run() {
 }
 
 void UploadWriter::writeChunk() {
-    size_t done = 0;
-    while (done < pending.size()) {
-        const ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!failure) failure = err;
-            return;
-        }
-        done += static_cast<size_t>(n);
+    if (!tools::writeAll(fd, pending.data(), pending.size())) {
+        const int err = errno;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!failure) failure = err;
+        return;
     }
     // Storage starts taking this chunk now, while the next one arrives.
-    ::sync_file_range(fd, written, static_cast<off_t>(done), SYNC_FILE_RANGE_WRITE);
-    written += static_cast<long long>(done);
+    ::sync_file_range(fd, written, static_cast<off_t>(pending.size()), SYNC_FILE_RANGE_WRITE);
+    written += static_cast<long long>(pending.size());
 }
 
 }  // namespace slicer

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <thread>
 
+#include "tools/DurableFile.h"
+#include "tools/FileDigest.h"
 #include "tools/LogSite.h"
 
 namespace {
@@ -40,37 +42,7 @@ ssize_t readFile(int fd, char* buffer, std::size_t count) {
     return static_cast<ssize_t>(done);
 }
 
-// Writes all count bytes, going on after a signal; -1 when a write fails or writes nothing.
-ssize_t writeFile(int fd, const char* buffer, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t put = ::write(fd, buffer + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return -1;
-        done += static_cast<std::size_t>(put);
-    }
-    return static_cast<ssize_t>(done);
-}
-
 constexpr char kTemporarySuffix[] = ".copy";
-
-std::string folderOf(const std::string& path) {
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The copy's name in its folder survives a power cut too: a resumed job needs the file.
-void syncFolderOf(const std::string& path) {
-    const std::string folder = folderOf(path);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-QString hex(QCryptographicHash& hash) {
-    return QString::fromLatin1(hash.result().toHex());
-}
 
 }  // namespace
 
@@ -110,7 +82,7 @@ public:
             thread.join();
         else if (complete)
             run();
-        return complete && ok ? hex(digest) : QString();
+        return complete && ok ? QString::fromStdString(tools::hexDigest(digest)) : QString();
     }
 
 private:
@@ -192,8 +164,7 @@ FileCopy::Progress FileCopy::progress() const {
 }
 
 std::string FileCopy::temporaryPath(const std::string& dst) {
-    const std::string::size_type nameStart = dst.rfind('/') + 1;
-    return dst.substr(0, nameStart) + "." + dst.substr(nameStart) + kTemporarySuffix;
+    return tools::hiddenSiblingPath(dst, kTemporarySuffix);
 }
 
 void FileCopy::removeLeftovers(const std::string& folder) {
@@ -266,7 +237,7 @@ int FileCopy::copyBlocks(const std::string& src, const std::string& dst, Followe
             result = stop;
             break;
         }
-        if (writeFile(out, buffer, static_cast<std::size_t>(n)) < 0) {
+        if (!tools::writeAll(out, buffer, static_cast<std::size_t>(n))) {
             LOG_CRITICAL() << "copy file write fail" << std::strerror(errno);
             result = WriteFailed;
             break;
@@ -304,7 +275,8 @@ int FileCopy::keep(int fd, const std::string& dst, const Stamp& stamp) {
         ::unlink(temporary.c_str());
         return WriteFailed;
     }
-    syncFolderOf(dst);
+    // The copy's name in its folder survives a power cut too: a resumed job needs the file.
+    tools::syncFolder(tools::folderOf(dst));
     if (stamp) stamp(dst);
     ++copied;
     return Copied;

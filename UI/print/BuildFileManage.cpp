@@ -51,6 +51,7 @@ BuildFileManage::BuildFileManage(QString path, QWidget* parent)
     LOG_CRITICAL();
     ui->setupUi(this);
     instBuildFileManage = this;
+    bindPressedLook(ui->back, "Back", look::kText);  // released in black, not in the pages' #222222
     copyButtonShow();
     getPrintFileParam();
     totalPrintFileTimeShow();
@@ -163,10 +164,7 @@ void BuildFileManage::on_buildPrint_clicked() {
 }
 
 void BuildFileManage::openPrintPage(const QString& path) {
-    auto* page = new BuildPrint(path);
-    BuildPrint::instBuildPrint = page;
-    page->show();
-    page->ClearBuildTime();
+    openOnce(BuildPrint::instBuildPrint, path)->ClearBuildTime();
 }
 
 // The copy runs on a worker, so the screen keeps painting; the busy notice takes the taps.
@@ -240,18 +238,6 @@ void BuildFileManage::otherStorageCopyFinished(int result) {
 
 void BuildFileManage::on_back_clicked() {
     leave();
-}
-
-void BuildFileManage::on_back_pressed() {
-    page::setButtonIcon(ui->back, "Back_c");
-    ui->back->setStyleSheet("border: 0px;color:#C2172D;font:16px");
-    repaint();
-}
-
-void BuildFileManage::on_back_released() {
-    page::setButtonIcon(ui->back, "Back");
-    ui->back->setStyleSheet("border: 0px;color:#000000;font:16px");
-    repaint();
 }
 
 void BuildFileManage::slot_usbRemove() {

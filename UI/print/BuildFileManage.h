@@ -39,8 +39,6 @@ private slots:
     void on_copyFile_clicked();
     void on_deleteFile_clicked();
     void on_back_clicked();
-    void on_back_pressed();
-    void on_back_released();
     void slot_usbRemove();
 
 private:
