@@ -1,9 +1,13 @@
 #include "tests/support/FakeTools.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace testsupport {
 namespace {
@@ -19,6 +23,45 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
+// Whether a process of the listed folder ("/proc/<pid>/fd") holds the file open.
+bool holds(const std::string& fdFolder, const struct stat& file) {
+    DIR* dir = ::opendir(fdFolder.c_str());
+    if (!dir) return false;
+    bool held = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st {};
+        const std::string fd = fdFolder + "/" + entry->d_name;
+        if (entry->d_name[0] != '.' && ::stat(fd.c_str(), &st) == 0 && st.st_dev == file.st_dev &&
+            st.st_ino == file.st_ino)
+            held = true;
+    }
+    ::closedir(dir);
+    return held;
+}
+
+bool aChildHolds(const struct stat& file) {
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks) return false;
+    bool held = false;
+    while (const dirent* task = ::readdir(tasks)) {
+        if (task->d_name[0] == '.') continue;
+        std::ifstream children(std::string("/proc/self/task/") + task->d_name + "/children");
+        for (long pid; children >> pid;) held = held || holds("/proc/" + std::to_string(pid) + "/fd", file);
+    }
+    ::closedir(tasks);
+    return held;
+}
+
+// A child that another thread forked while the script was open for writing holds it so until its
+// exec, and the script cannot run meanwhile ("Text file busy"): wait until no child holds it.
+void waitUntilNoChildHolds(const std::string& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (aChildHolds(file) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void writeScript(const std::string& path, const std::string& logPath, const FakeTool& tool) {
     std::ostringstream script;
     script << "#!/bin/sh\n"
@@ -28,6 +71,7 @@ void writeScript(const std::string& path, const std::string& logPath, const Fake
     script << "exit " << tool.exitStatus << "\n";
     writeFile(path, script.str());
     ::chmod(path.c_str(), 0755);
+    waitUntilNoChildHolds(path);
 }
 
 std::string callLog(const TempRoot& root, const std::string& name) {
