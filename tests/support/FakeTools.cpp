@@ -1,6 +1,7 @@
 #include "tests/support/FakeTools.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -23,16 +24,26 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-// Whether a process of the listed folder ("/proc/<pid>/fd") holds the file open.
-bool holds(const std::string& fdFolder, const struct stat& file) {
-    DIR* dir = ::opendir(fdFolder.c_str());
+// Whether the file descriptor (as "/proc/<pid>/fdinfo/<fd>" describes it) is open for writing.
+bool openForWriting(const std::string& fdInfo) {
+    std::ifstream info(fdInfo);
+    std::string key;
+    for (std::string value; info >> key >> value;)
+        if (key == "flags:") return (std::stol(value, nullptr, 8) & O_ACCMODE) != O_RDONLY;
+    return false;
+}
+
+// Whether the process holds the file open for writing (a run of the file only reads it).
+bool holdsForWriting(long pid, const struct stat& file) {
+    const std::string process = "/proc/" + std::to_string(pid);
+    DIR* dir = ::opendir((process + "/fd").c_str());
     if (!dir) return false;
     bool held = false;
     while (const dirent* entry = ::readdir(dir)) {
         struct stat st {};
-        const std::string fd = fdFolder + "/" + entry->d_name;
+        const std::string fd = process + "/fd/" + entry->d_name;
         if (entry->d_name[0] != '.' && ::stat(fd.c_str(), &st) == 0 && st.st_dev == file.st_dev &&
-            st.st_ino == file.st_ino)
+            st.st_ino == file.st_ino && openForWriting(process + "/fdinfo/" + entry->d_name))
             held = true;
     }
     ::closedir(dir);
@@ -46,14 +57,14 @@ bool aChildHolds(const struct stat& file) {
     while (const dirent* task = ::readdir(tasks)) {
         if (task->d_name[0] == '.') continue;
         std::ifstream children(std::string("/proc/self/task/") + task->d_name + "/children");
-        for (long pid; children >> pid;) held = held || holds("/proc/" + std::to_string(pid) + "/fd", file);
+        for (long pid; children >> pid;) held = held || holdsForWriting(pid, file);
     }
     ::closedir(tasks);
     return held;
 }
 
 // A child that another thread forked while the script was open for writing holds it so until its
-// exec, and the script cannot run meanwhile ("Text file busy"): wait until no child holds it.
+// exec, and the script cannot run meanwhile ("Text file busy"): wait until no child holds it so.
 void waitUntilNoChildHolds(const std::string& path) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return;
