@@ -73,6 +73,8 @@ void WifiPageTest::start(Station station, std::vector<fakewifi::AccessPoint> inR
     SerialObject::getInstance(QString::fromStdString(paths::motionBoardTty()), 131);
     window = std::make_unique<MainWindow>();
     window->wifiController->setTimings(testsupport::quickWifiTimings());
+    QObject::connect(window->wifiController, &WIFINAMESPACE::Wifi::evt_wificonnect_success, window.get(),
+                     [this] { ++joins; });
 }
 
 void WifiPageTest::startStation() {
@@ -102,7 +104,12 @@ WIFIPage* WifiPageTest::createPage() {
 }
 
 bool WifiPageTest::waitForJoined() {
-    return waitFor([this] { return successes > 0 && listShown() && rowIcon(0) == "OK"; });
+    // Counted since the window was made: the join may succeed while the page is being made,
+    // before the page's own count is connected. What the success posted to the page is then
+    // still waiting, and is delivered before the wait ends.
+    const bool joined = waitFor([this] { return joins > 0 && listShown() && rowIcon(0) == "OK"; });
+    QCoreApplication::sendPostedEvents();
+    return joined;
 }
 
 bool WifiPageTest::listShown() const {

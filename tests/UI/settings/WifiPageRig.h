@@ -97,6 +97,8 @@ protected:
     QString askedQuestion;
     // The successes the controller reported since the page opened, after the page had them.
     int successes = 0;
+    // The successes the controller reported since the window was made.
+    int joins = 0;
 
 private:
     std::unique_ptr<QTimer> questionWatch;
