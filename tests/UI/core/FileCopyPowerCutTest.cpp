@@ -65,7 +65,9 @@ TEST_F(CopyPowerCut, TheOlderFileStaysWholeUntilTheCopyHasArrivedAndLeftoversGoA
         copyKilledAt(cutAt);
         const off_t left = sizeOf(dst());
         EXPECT_TRUE(left == kOldSize || left == kSourceSize) << left;
-        if (left == kOldSize) EXPECT_EQ(testsupport::readFile(dst()), "older");
+        if (left == kOldSize) {
+            EXPECT_EQ(testsupport::readFile(dst()), "older");
+        }
         FileCopy::removeLeftovers(root.file("/data"));
         EXPECT_EQ(sizeOf(temporary()), -1);
     }

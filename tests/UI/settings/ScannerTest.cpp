@@ -178,7 +178,9 @@ TEST_F(ScannerTest, AScannedNumberShowsAndOkStoresItAndStartsTheMachineSide) {
     const bool countingSyncs = testsupport::countSyncCalls();
     const int syncs = testsupport::syncCallsOfThisThread();
     testsupport::touch::tap(button(page, "ok"));
-    if (countingSyncs) EXPECT_EQ(testsupport::syncCallsOfThisThread(), syncs);
+    if (countingSyncs) {
+        EXPECT_EQ(testsupport::syncCallsOfThisThread(), syncs);
+    }
     EXPECT_EQ(getConfigFile()->configFile()->getPrinterSerialNumber(), "AB12");
     EXPECT_EQ(rig->root.read("/opt/PROGRAM/config/serial_number"), "AB12\ntrue\n0\n0\n0\n");
     EXPECT_TRUE(machineStarted());
