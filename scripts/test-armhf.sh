@@ -41,6 +41,9 @@ exclude="^($(IFS='|'; echo "${cannot_run[*]}"))\$"
 # In a PID namespace of their own: whatever an emulated process signals, nothing outside it.
 isolate=(unshare --pid --fork --mount-proc --kill-child)
 [ "$(id -u)" -eq 0 ] || isolate+=(--map-current-user)
+# The emulator itself now and then deadlocks in a child it forks for a spawn, before the exec. A
+# test that runs out of time (the longest takes under a minute) gets one more run; a failure
+# does not.
 cd "$build_dir"
-QT_QPA_PLATFORM=offscreen "${isolate[@]}" ctest -j "$jobs" --output-on-failure --timeout 600 \
-  -R "${PRINTER_ARMHF_TESTS:-.}" -E "$exclude"
+QT_QPA_PLATFORM=offscreen "${isolate[@]}" ctest -j "$jobs" --output-on-failure --timeout 240 \
+  --repeat after-timeout:2 -R "${PRINTER_ARMHF_TESTS:-.}" -E "$exclude"
