@@ -43,13 +43,6 @@ bool discard(const char* what, const std::string& tempPath) {
     return logFailure(what, tempPath, error);
 }
 
-bool syncFd(int fd) {
-    int rc;
-    do rc = ::fsync(fd);
-    while (rc < 0 && errno == EINTR);
-    return rc == 0;
-}
-
 class FdCloser {
 public:
     explicit FdCloser(int fd) : fd_(fd) {}
@@ -98,7 +91,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     if (!stepDone(AtomicWriteStep::TempOpened)) return false;
     if (!writeAll(fd, bytes.data(), bytes.size())) return discard("cannot write", tempPath);
     if (!stepDone(AtomicWriteStep::TempWritten)) return false;
-    if (!syncFd(fd)) return discard("cannot sync", tempPath);
+    if (!syncFile(fd)) return discard("cannot sync", tempPath);
     if (!stepDone(AtomicWriteStep::TempSynced)) return false;
     if (temp.close() != 0) return discard("cannot close", tempPath);
     if (::rename(tempPath.c_str(), path.c_str()) != 0) return discard("cannot rename", tempPath);

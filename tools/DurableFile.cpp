@@ -24,6 +24,13 @@ bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+bool syncFile(int fd) {
+    int rc;
+    do rc = ::fsync(fd);
+    while (rc < 0 && errno == EINTR);
+    return rc == 0;
+}
+
 std::string hiddenSiblingPath(const std::string& path, const char* suffix) {
     const auto slash = path.rfind('/');
     const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -38,14 +45,10 @@ std::string folderOf(const std::string& path) {
 
 bool syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int rc = -1;
-    if (fd >= 0) {
-        do rc = ::fsync(fd);
-        while (rc < 0 && errno == EINTR);
-    }
+    const bool synced = fd >= 0 && syncFile(fd);
     const int error = errno;
     if (fd >= 0) ::close(fd);
-    if (rc == 0) return true;
+    if (synced) return true;
     LOG_CRITICAL() << (fd < 0 ? "cannot open folder" : "cannot sync folder") << QString::fromStdString(folder)
                    << ":" << std::strerror(error);
     return false;

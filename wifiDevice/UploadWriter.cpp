@@ -74,7 +74,7 @@ bool UploadWriter::finish() {
         std::unique_lock<std::mutex> lock(mutex);
         if (!idle(lock)) return false;
     }
-    int err = ::fsync(fd) == 0 ? 0 : errno;
+    int err = tools::syncFile(fd) ? 0 : errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     fd = -1;
     if (err == 0) return true;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/DurableFile.h"
 #include "tools/LogSite.h"
 #include "tools/Paths.h"
 
@@ -85,12 +86,7 @@ bool copyBytes(int in, int out) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return n == 0;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t written = ::write(out, buffer + done, static_cast<size_t>(n - done));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            done += written;
-        }
+        if (!tools::writeAll(out, buffer, static_cast<std::size_t>(n))) return false;
     }
 }
 
@@ -110,7 +106,7 @@ bool copyInto(int folder, const std::string& name) {
         ::close(in);
         return fail("cannot create", temporary);
     }
-    bool copied = copyBytes(in, out) && ::fsync(out) == 0;
+    bool copied = copyBytes(in, out) && tools::syncFile(out);
     ::close(in);
     // A disk that is full or gone may say so only when the file is closed.
     copied = ::close(out) == 0 && copied;
@@ -142,7 +138,7 @@ Result exportLog(bool usbMounted) {
 
     bool copied = true;
     for (const std::string& name : logFileNames()) copied = copyInto(logFolder, name) && copied;
-    if (::fsync(logFolder) != 0) copied = fail("cannot sync", paths::mediaLogDir());
+    if (!tools::syncFile(logFolder)) copied = fail("cannot sync", paths::mediaLogDir());
     ::close(logFolder);
     ::sync();
     return copied ? Result::Exported : Result::Failed;
